@@ -1,0 +1,59 @@
+#include "platform/runtime/device_context.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+// Process-wide on purpose: background threads of a device (network look-ups, log
+// writers) reach the same device as the main thread that made it current.
+std::atomic<DeviceContext*> g_current{nullptr};
+
+}  // namespace
+
+DeviceContext::DeviceContext(DeviceOptions options)
+    : options_(std::move(options)), random_(options_.random_seed) {
+  if (options_.clock) {
+    clock_ = options_.clock;
+  } else {
+    system_clock_ = std::make_unique<SystemClock>();
+    clock_ = system_clock_.get();
+  }
+  if (options_.persistent_data_path.empty()) {
+    options_.persistent_data_path = (std::filesystem::temp_directory_path() / "chess_game").string();
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(options_.persistent_data_path, ec);
+  prefs_ = std::make_unique<PrefStore>(
+      (std::filesystem::path(options_.persistent_data_path) / "shared_prefs.xml").string());
+}
+
+DeviceContext::~DeviceContext() {
+  DeviceContext* self = this;
+  g_current.compare_exchange_strong(self, nullptr);
+}
+
+DeviceContext& DeviceContext::Current() {
+  DeviceContext* context = g_current.load();
+  if (!context) {
+    std::fprintf(stderr, "no device context is current\n");
+    std::abort();
+  }
+  return *context;
+}
+
+DeviceContext* DeviceContext::TryCurrent() { return g_current.load(); }
+
+void DeviceContext::SetCurrent(DeviceContext* context) { g_current.store(context); }
+
+CurrentContextScope::CurrentContextScope(DeviceContext& context)
+    : previous_(DeviceContext::TryCurrent()) {
+  DeviceContext::SetCurrent(&context);
+}
+
+CurrentContextScope::~CurrentContextScope() { DeviceContext::SetCurrent(previous_); }
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+// The device context: everything that belongs to one device (one run of the app).
+// It owns the device's preference store, random generator, clock and the
+// class-wide state of every game class. A host makes its context current while it
+// steps a frame, so two hosts in one process are two independent devices, and a
+// new host starts every class from its first-run values.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
+#include "platform/prefs/pref_store.h"
+
+namespace platform {
+
+struct DeviceOptions {
+  // The app's persistent data folder; the preference file and saved files live here.
+  std::string persistent_data_path;
+  uint64_t random_seed = 12345;
+  // Not owned; the system clock when null.
+  Clock* clock = nullptr;
+  // As the platform names it ("English", "Russian", "Chinese", ...).
+  std::string system_language = "English";
+  std::string device_id = "desktop-device";
+};
+
+class DeviceContext {
+ public:
+  explicit DeviceContext(DeviceOptions options);
+  ~DeviceContext();
+  DeviceContext(const DeviceContext&) = delete;
+  DeviceContext& operator=(const DeviceContext&) = delete;
+
+  // The context of the device whose frame is running. Aborts when none is current:
+  // game code never runs outside a device.
+  static DeviceContext& Current();
+  static DeviceContext* TryCurrent();
+  static void SetCurrent(DeviceContext* context);
+
+  // The class-wide state of T for this device, created from T's member
+  // initialisers on first use.
+  template <class T>
+  T& State() {
+    auto it = states_.find(std::type_index(typeid(T)));
+    if (it == states_.end()) {
+      it = states_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+  // Forgets T's state so its next use starts from first-run values.
+  template <class T>
+  void ResetState() {
+    states_.erase(std::type_index(typeid(T)));
+  }
+
+  PrefStore& prefs() { return *prefs_; }
+  Random& random() { return random_; }
+  const Clock& clock() const { return *clock_; }
+  const DeviceOptions& options() const { return options_; }
+  const std::string& persistent_data_path() const { return options_.persistent_data_path; }
+
+ private:
+  DeviceOptions options_;
+  std::unique_ptr<SystemClock> system_clock_;
+  const Clock* clock_;
+  Random random_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+};
+
+// Makes a context current for the lifetime of the scope, restoring the previous one.
+class CurrentContextScope {
+ public:
+  explicit CurrentContextScope(DeviceContext& context);
+  ~CurrentContextScope();
+  CurrentContextScope(const CurrentContextScope&) = delete;
+  CurrentContextScope& operator=(const CurrentContextScope&) = delete;
+
+ private:
+  DeviceContext* previous_;
+};
+
+// The class-wide state of T on the current device.
+template <class T>
+T& ClassState() {
+  return DeviceContext::Current().State<T>();
+}
+
+}  // namespace platform
