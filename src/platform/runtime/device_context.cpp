@@ -1,5 +1,7 @@
 #include "platform/runtime/device_context.h"
 
+#include "platform/runtime/world.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -25,13 +27,24 @@ DeviceContext::DeviceContext(DeviceOptions options)
   if (options_.persistent_data_path.empty()) {
     options_.persistent_data_path = (std::filesystem::temp_directory_path() / "chess_game").string();
   }
+  if (options_.assets_path.empty()) options_.assets_path = ASSETS_DIR;
   std::error_code ec;
   std::filesystem::create_directories(options_.persistent_data_path, ec);
   prefs_ = std::make_unique<PrefStore>(
       (std::filesystem::path(options_.persistent_data_path) / "shared_prefs.xml").string());
+  start_seconds_ = clock_->MonotonicSeconds();
+  application_.screen_width = options_.screen_width;
+  application_.screen_height = options_.screen_height;
+  application_.orientation = options_.orientation;
+  world_ = std::make_unique<World>();
 }
 
 DeviceContext::~DeviceContext() {
+  {
+    // Component destructors may still reach their device.
+    CurrentContextScope scope(*this);
+    world_.reset();
+  }
   DeviceContext* self = this;
   g_current.compare_exchange_strong(self, nullptr);
 }

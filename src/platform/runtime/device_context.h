@@ -1,6 +1,7 @@
 #pragma once
 // The device context: everything that belongs to one device (one run of the app).
-// It owns the device's preference store, random generator, clock and the
+// It owns the device's preference store, random generator, clock, its runtime
+// (world of objects, time, input, application and screen state) and the
 // class-wide state of every game class. A host makes its context current while it
 // steps a frame, so two hosts in one process are two independent devices, and a
 // new host starts every class from its first-run values.
@@ -13,6 +14,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/input.h"
+#include "platform/runtime/time.h"
 
 namespace platform {
 
@@ -25,7 +29,14 @@ struct DeviceOptions {
   // As the platform names it ("English", "Russian", "Chinese", ...).
   std::string system_language = "English";
   std::string device_id = "desktop-device";
+  // The folder resources are read from; the project's assets/ when empty.
+  std::string assets_path;
+  int screen_width = 1280;
+  int screen_height = 720;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
+
+class World;
 
 class DeviceContext {
  public:
@@ -61,6 +72,12 @@ class DeviceContext {
   const Clock& clock() const { return *clock_; }
   const DeviceOptions& options() const { return options_; }
   const std::string& persistent_data_path() const { return options_.persistent_data_path; }
+  World& world() { return *world_; }
+  TimeState& time() { return time_; }
+  InputState& input() { return input_; }
+  ApplicationState& application() { return application_; }
+  // Monotonic seconds when the device started.
+  double start_seconds() const { return start_seconds_; }
 
  private:
   DeviceOptions options_;
@@ -69,6 +86,12 @@ class DeviceContext {
   Random random_;
   std::unique_ptr<PrefStore> prefs_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+  TimeState time_;
+  InputState input_;
+  ApplicationState application_;
+  double start_seconds_ = 0.0;
+  // Last, so objects go before the state their components may read.
+  std::unique_ptr<World> world_;
 };
 
 // Makes a context current for the lifetime of the scope, restoring the previous one.

@@ -1,0 +1,159 @@
+// Reading a position from FEN text, checked as a whole before anything changes.
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "engine/chess_engine.h"
+#include "platform/core/log.h"
+
+namespace Orlek::Chess::Engine {
+namespace {
+
+constexpr size_t kMaxLoggedFen = 120;
+// Nine digits always fit an int.
+constexpr size_t kMaxCounterDigits = 9;
+
+struct ParsedFen {
+  std::array<int, 64> color;
+  std::array<int, 64> piece;
+  int side = ChessEngine::LIGHT;
+  int castle = 0;
+  int ep = -1;
+  int fifty = 0;
+  int moves = 1;
+};
+
+std::vector<std::string_view> SplitOnWhiteSpace(std::string_view text) {
+  std::vector<std::string_view> fields;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const size_t start = i;
+    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i > start) fields.push_back(text.substr(start, i - start));
+  }
+  return fields;
+}
+
+int PieceKind(char letter) {
+  switch (std::tolower(static_cast<unsigned char>(letter))) {
+    case 'p': return ChessEngine::PAWN;
+    case 'n': return ChessEngine::KNIGHT;
+    case 'b': return ChessEngine::BISHOP;
+    case 'r': return ChessEngine::ROOK;
+    case 'q': return ChessEngine::QUEEN;
+    case 'k': return ChessEngine::KING;
+    default: return -1;
+  }
+}
+
+// Eight ranks of eight squares from rank 8 down; pawns never stand on the first
+// or last rank, where the move generator would step off the board.
+const char* ReadBoard(std::string_view field, ParsedFen& out) {
+  out.color.fill(ChessEngine::EMPTY);
+  out.piece.fill(ChessEngine::EMPTY);
+  int row = 0;
+  int file = 0;
+  for (char c : field) {
+    if (c == '/') {
+      if (file != 8) return "rank without 8 squares";
+      if (++row > 7) return "more than 8 ranks";
+      file = 0;
+    } else if (c >= '1' && c <= '8') {
+      file += c - '0';
+      if (file > 8) return "rank with more than 8 squares";
+    } else {
+      const int kind = PieceKind(c);
+      if (kind < 0) return "unknown piece letter";
+      if (file >= 8) return "rank with more than 8 squares";
+      if (kind == ChessEngine::PAWN && (row == 0 || row == 7)) return "pawn on the first or last rank";
+      const int square = row * 8 + file;
+      out.color[square] = std::isupper(static_cast<unsigned char>(c)) ? ChessEngine::LIGHT : ChessEngine::DARK;
+      out.piece[square] = kind;
+      ++file;
+    }
+  }
+  if (row != 7 || file != 8) return "board without 64 squares";
+  return nullptr;
+}
+
+const char* ReadCastling(std::string_view field, ParsedFen& out) {
+  out.castle = 0;
+  if (field == "-") return nullptr;
+  for (char c : field) {
+    int right = 0;
+    switch (c) {
+      case 'K': right = 1; break;
+      case 'Q': right = 2; break;
+      case 'k': right = 4; break;
+      case 'q': right = 8; break;
+      default: return "unknown castling letter";
+    }
+    if (out.castle & right) return "castling letter repeated";
+    out.castle |= right;
+  }
+  return nullptr;
+}
+
+// The target square behind a pawn that has just stepped twice: on rank 6 when
+// light is to move, on rank 3 when dark is.
+const char* ReadEnPassant(std::string_view field, ParsedFen& out) {
+  out.ep = -1;
+  if (field == "-") return nullptr;
+  if (field.size() != 2 || field[0] < 'a' || field[0] > 'h') return "bad en-passant square";
+  const char wantedRank = out.side == ChessEngine::LIGHT ? '6' : '3';
+  if (field[1] != wantedRank) return "en-passant square on the wrong rank";
+  out.ep = ('8' - field[1]) * 8 + (field[0] - 'a');
+  return nullptr;
+}
+
+bool ReadCounter(std::string_view field, int& value) {
+  if (field.empty() || field.size() > kMaxCounterDigits) return false;
+  for (char c : field) {
+    if (c < '0' || c > '9') return false;
+  }
+  std::from_chars(field.data(), field.data() + field.size(), value);
+  return true;
+}
+
+const char* ReadFen(std::string_view fen, ParsedFen& out) {
+  const std::vector<std::string_view> fields = SplitOnWhiteSpace(fen);
+  if (fields.size() != 6) return "not six fields";
+  if (const char* error = ReadBoard(fields[0], out)) return error;
+  if (fields[1] == "w") {
+    out.side = ChessEngine::LIGHT;
+  } else if (fields[1] == "b") {
+    out.side = ChessEngine::DARK;
+  } else {
+    return "side to move is neither w nor b";
+  }
+  if (const char* error = ReadCastling(fields[2], out)) return error;
+  if (const char* error = ReadEnPassant(fields[3], out)) return error;
+  if (!ReadCounter(fields[4], out.fifty)) return "half-move clock is not a number";
+  if (!ReadCounter(fields[5], out.moves)) return "full-move number is not a number";
+  return nullptr;
+}
+
+}  // namespace
+
+bool ChessEngine::ParseFEN(std::string_view fen) {
+  ParsedFen parsed;
+  if (const char* error = ReadFen(fen, parsed)) {
+    platform::Log::Warning(std::string("ChessEngine: FEN rejected (") + error +
+                           "): " + std::string(fen.substr(0, kMaxLoggedFen)));
+    return false;
+  }
+  color_ = parsed.color;
+  piece_ = parsed.piece;
+  side_ = parsed.side;
+  xside_ = side_ ^ 1;
+  castle_ = parsed.castle;
+  ep_ = parsed.ep;
+  fifty_ = parsed.fifty;
+  moves_ = parsed.moves;
+  return true;
+}
+
+}  // namespace Orlek::Chess::Engine

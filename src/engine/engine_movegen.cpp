@@ -1,0 +1,138 @@
+// Pseudo-legal move generation into the current ply's stretch of the shared move
+// list. The order of generation matters: the sort that follows is not stable, so
+// among equal scores it decides which move is searched first.
+#include "engine/board_tables.h"
+#include "engine/chess_engine.h"
+#include "engine/engine_failure.h"
+
+namespace Orlek::Chess::Engine {
+
+using Tables::File;
+
+namespace {
+constexpr int kPromotionScore = 1'000'000;
+constexpr int kCaptureScore = 1'000'000;
+}  // namespace
+
+void ChessEngine::GeneratePlyMoves() {
+  moveIndexList_[ply_ + 1] = moveIndexList_[ply_];
+  for (int square = 0; square < SQUARE_NO; ++square) {
+    if (color_[square] != side_) continue;
+    if (piece_[square] == PAWN) {
+      GeneratePawnMoves(square, false);
+    } else {
+      GeneratePieceMoves(square, false);
+    }
+  }
+  GenerateCastling();
+  GenerateEnPassant();
+}
+
+void ChessEngine::GeneratePlyCaptureMoves() {
+  moveIndexList_[ply_ + 1] = moveIndexList_[ply_];
+  for (int square = 0; square < SQUARE_NO; ++square) {
+    if (color_[square] != side_) continue;
+    if (piece_[square] == PAWN) {
+      GeneratePawnMoves(square, true);
+    } else {
+      GeneratePieceMoves(square, true);
+    }
+  }
+  GenerateEnPassant();
+}
+
+// The capture search keeps only the pawn steps that promote.
+void ChessEngine::GeneratePawnMoves(int s, bool capturesOnly) {
+  const int forward = side_ == LIGHT ? -8 : 8;
+  const int captureLeft = side_ == LIGHT ? -9 : 7;    // towards file a
+  const int captureRight = side_ == LIGHT ? -7 : 9;   // towards file h
+  if (File(s) != 0 && color_[s + captureLeft] == xside_) AddPlyMove(s, s + captureLeft, Move::CAPTURE | Move::PAWN_MOVE);
+  if (File(s) != 7 && color_[s + captureRight] == xside_) AddPlyMove(s, s + captureRight, Move::CAPTURE | Move::PAWN_MOVE);
+  if (color_[s + forward] != EMPTY) return;
+  const bool onStartRank = side_ == LIGHT ? s >= 48 : s <= 15;
+  const bool stepPromotes = side_ == LIGHT ? s <= 15 : s >= 48;
+  if (capturesOnly) {
+    if (stepPromotes) AddPlyMove(s, s + forward, Move::PAWN_MOVE);
+    return;
+  }
+  AddPlyMove(s, s + forward, Move::PAWN_MOVE);
+  if (onStartRank && color_[s + 2 * forward] == EMPTY) {
+    AddPlyMove(s, s + 2 * forward, Move::PAWN_MOVE | Move::DOUBLE_STEP);
+  }
+}
+
+void ChessEngine::GeneratePieceMoves(int s, bool capturesOnly) {
+  const int kind = piece_[s];
+  for (int direction = 0; direction < Tables::offsets[kind]; ++direction) {
+    int current = s;
+    for (;;) {
+      current = Tables::mailbox[Tables::mailbox64[current] + Tables::offset[kind][direction]];
+      if (current == -1) break;
+      if (color_[current] != EMPTY) {
+        if (color_[current] == xside_) AddPlyMove(s, current, Move::CAPTURE);
+        break;
+      }
+      if (!capturesOnly) AddPlyMove(s, current, 0);
+      if (!Tables::slide[kind]) break;
+    }
+  }
+}
+
+// Offered from the rights with the king and the rook on their home squares;
+// Make tests the squares between and the attacks.
+void ChessEngine::GenerateCastling() {
+  auto stands = [this](int square, int kind) { return color_[square] == side_ && piece_[square] == kind; };
+  if (side_ == LIGHT) {
+    if (!stands(E1, KING)) return;
+    if ((castle_ & 1) && stands(H1, ROOK)) AddPlyMove(E1, G1, Move::CASTLE);
+    if ((castle_ & 2) && stands(A1, ROOK)) AddPlyMove(E1, C1, Move::CASTLE);
+  } else {
+    if (!stands(E8, KING)) return;
+    if ((castle_ & 4) && stands(H8, ROOK)) AddPlyMove(E8, G8, Move::CASTLE);
+    if ((castle_ & 8) && stands(A8, ROOK)) AddPlyMove(E8, C8, Move::CASTLE);
+  }
+}
+
+// Only onto an empty en-passant square with the opponent's pawn behind it, so
+// taking the capture back restores what was there.
+void ChessEngine::GenerateEnPassant() {
+  if (ep_ == -1) return;
+  const int behind = side_ == LIGHT ? ep_ + 8 : ep_ - 8;
+  if (color_[ep_] != EMPTY || color_[behind] != xside_ || piece_[behind] != PAWN) return;
+  const int bits = Move::CAPTURE | Move::EN_PASSANT | Move::PAWN_MOVE;
+  auto ownPawn = [this](int square) { return color_[square] == side_ && piece_[square] == PAWN; };
+  const int fromLeft = side_ == LIGHT ? ep_ + 7 : ep_ - 9;   // capturing pawn on the file towards a
+  const int fromRight = side_ == LIGHT ? ep_ + 9 : ep_ - 7;  // and towards h
+  if (File(ep_) != 0 && ownPawn(fromLeft)) AddPlyMove(fromLeft, ep_, bits);
+  if (File(ep_) != 7 && ownPawn(fromRight)) AddPlyMove(fromRight, ep_, bits);
+}
+
+void ChessEngine::AddPlyMove(int from, int to, int bits) {
+  if (bits & Move::PAWN_MOVE) {
+    const bool lastRank = side_ == LIGHT ? to < 8 : to > 55;
+    if (lastRank) {
+      AddPlyPromotionMove(from, to, bits);
+      return;
+    }
+  }
+  const int score = color_[to] == EMPTY ? heuristicHistory_[from * 64 + to]
+                                        : kCaptureScore + 10 * piece_[to] - piece_[from];
+  AppendMove(Move{static_cast<uint8_t>(from), static_cast<uint8_t>(to), 0, static_cast<uint8_t>(bits)}, score);
+}
+
+void ChessEngine::AddPlyPromotionMove(int from, int to, int bits) {
+  for (int kind = KNIGHT; kind <= QUEEN; ++kind) {
+    AppendMove(Move{static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(kind),
+                    static_cast<uint8_t>(bits | Move::PROMOTION)},
+               kPromotionScore + 10 * kind);
+  }
+}
+
+void ChessEngine::AppendMove(Move move, int score) {
+  int& end = moveIndexList_[ply_ + 1];
+  if (end >= moveCapacity_) throw EngineFailure("move list full");
+  moveList_[static_cast<size_t>(end)] = ValuedMove{move, score};
+  ++end;
+}
+
+}  // namespace Orlek::Chess::Engine

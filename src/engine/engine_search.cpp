@@ -1,0 +1,138 @@
+// Iterative deepening over an alpha-beta search with check extension and a
+// capture search at the leaves. No transposition table and no time limit: the
+// cost is bounded by the depth and by MAX_PLY.
+#include "engine/chess_engine.h"
+#include "engine/engine_failure.h"
+
+namespace Orlek::Chess::Engine {
+
+namespace {
+constexpr int kPvBonus = 10'000'000;
+// The half-move clock value at which the engine counts a line as drawn.
+constexpr int kFiftyMoveDraw = 100;
+}  // namespace
+
+int ChessEngine::Think(int depth) {
+  int score = 0;
+  for (int d = 1; d <= depth; ++d) {
+    followPV_ = true;
+    score = Search(-kMateScore, kMateScore, d);
+    lastScore_ = score;
+    lastDepth_ = d;
+    if (score > kMateFound || score < -kMateFound) break;
+  }
+  return score;
+}
+
+void ChessEngine::CheckStillThinking() const {
+  if (!thinking_.load(std::memory_order_relaxed)) throw EngineFailure("search stopped");
+}
+
+int ChessEngine::Search(int alpha, int beta, int depth) {
+  CheckStillThinking();
+  if (depth <= 0) return QuiescentSearch(alpha, beta);
+  ++nodes_;
+  pvLength_[ply_] = ply_;
+  // The root move that would repeat a position counts as a draw.
+  if (ply_ == 1 && history_[0].move == repMove_) return 0;
+  if (ply_ >= searchMaxPly_ - 1) return Evaluate();
+
+  const bool inCheck = InCheck(side_);
+  GeneratePlyMoves();
+  if (followPV_) SortPV();
+  QuickSortMoveList(moveIndexList_[ply_], moveIndexList_[ply_ + 1] - 1);
+
+  const int extended = inCheck ? depth + 1 : depth;
+  bool anyLegal = false;
+  for (int i = moveIndexList_[ply_]; i < moveIndexList_[ply_ + 1]; ++i) {
+    const Move move = moveList_[static_cast<size_t>(i)].move;
+    if (!Make(move)) continue;
+    anyLegal = true;
+    const int score = -Search(-beta, -alpha, extended - 1);
+    TakeBack();
+    if (score <= alpha) continue;
+    heuristicHistory_[move.from * 64 + move.to] += extended;
+    if (score >= beta) return beta;
+    alpha = score;
+    UpdatePV(move);
+  }
+  if (!anyLegal) return inCheck ? ply_ - kMateScore : 0;
+  if (fifty_ >= kFiftyMoveDraw) return 0;
+  return alpha;
+}
+
+int ChessEngine::QuiescentSearch(int alpha, int beta) {
+  CheckStillThinking();
+  ++nodes_;
+  pvLength_[ply_] = ply_;
+  const int standPat = Evaluate();
+  if (ply_ >= searchMaxPly_ - 1) return standPat;
+  if (standPat >= beta) return beta;
+  if (standPat > alpha) alpha = standPat;
+
+  GeneratePlyCaptureMoves();
+  if (followPV_) SortPV();
+  QuickSortMoveList(moveIndexList_[ply_], moveIndexList_[ply_ + 1] - 1);
+
+  for (int i = moveIndexList_[ply_]; i < moveIndexList_[ply_ + 1]; ++i) {
+    const Move move = moveList_[static_cast<size_t>(i)].move;
+    if (!Make(move)) continue;
+    const int score = -QuiescentSearch(-beta, -alpha);
+    TakeBack();
+    if (score <= alpha) continue;
+    if (score >= beta) return beta;
+    alpha = score;
+    UpdatePV(move);
+  }
+  return alpha;
+}
+
+void ChessEngine::UpdatePV(Move move) {
+  PV(ply_, ply_) = move;
+  for (int q = ply_ + 1; q < pvLength_[ply_ + 1]; ++q) PV(ply_, q) = PV(ply_ + 1, q);
+  pvLength_[ply_] = pvLength_[ply_ + 1];
+}
+
+// Puts the previous iteration's move for this ply first, while the search is
+// still on that line.
+void ChessEngine::SortPV() {
+  followPV_ = false;
+  const Move wanted = PV(0, ply_);
+  for (int i = moveIndexList_[ply_]; i < moveIndexList_[ply_ + 1]; ++i) {
+    ValuedMove& entry = moveList_[static_cast<size_t>(i)];
+    if (entry.move == wanted) {
+      followPV_ = true;
+      entry.score += kPvBonus;
+      return;
+    }
+  }
+}
+
+// Descending by score. Not stable: among equal scores the partition steps and
+// the generation order decide.
+void ChessEngine::QuickSortMoveList(int from, int to) {
+  while (from < to) {
+    const int pivot = PartitionMoveList(from, to);
+    QuickSortMoveList(from, pivot - 1);
+    from = pivot + 1;
+  }
+}
+
+int ChessEngine::PartitionMoveList(int from, int to) {
+  auto score = [this](int i) { return moveList_[static_cast<size_t>(i)].score; };
+  auto swapEntries = [this](int a, int b) {
+    std::swap(moveList_[static_cast<size_t>(a)], moveList_[static_cast<size_t>(b)]);
+  };
+  const int pivot = score(from);
+  int i = from + 1;
+  int j = to;
+  while (i <= j) {
+    while (i <= j && score(i) > pivot) ++i;
+    while (j >= i && score(j) <= pivot) --j;
+    if (i < j) swapEntries(i++, j--);
+  }
+  swapEntries(from, j);
+  return j;
+}
+
+}  // namespace Orlek::Chess::Engine

@@ -1,0 +1,58 @@
+#pragma once
+// Scalar helpers with the game engine's semantics: steps that never overshoot and
+// land exactly on their target, interpolation with the factor clamped to 0..1, and
+// critically damped smoothing with a velocity the caller keeps.
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+struct Mathf {
+  static constexpr float PI = 3.14159265358979323846f;
+  static constexpr float Deg2Rad = PI / 180.0f;
+  static constexpr float Rad2Deg = 180.0f / PI;
+  static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+  static float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+  }
+  static int Clamp(int value, int min, int max) {
+    return value < min ? min : (value > max ? max : value);
+  }
+  static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+
+  static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+  static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+  // Where value lies between a and b, as 0..1; 0 when a equals b.
+  static float InverseLerp(float a, float b, float value) {
+    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
+  }
+
+  // Moves current toward target by at most max_delta; returns target itself once
+  // it is within reach, so callers may compare with == to detect arrival.
+  static float MoveTowards(float current, float target, float max_delta) {
+    if (std::fabs(target - current) <= max_delta) return target;
+    return current + (target > current ? max_delta : -max_delta);
+  }
+
+  // Critically damped approach of target; velocity is kept between calls.
+  static float SmoothDamp(float current, float target, float& velocity, float smooth_time,
+                          float delta_time, float max_speed = Infinity);
+
+  // Shortest signed difference between two angles in degrees, in -180..180.
+  static float DeltaAngle(float current, float target);
+  static float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+  }
+
+  static bool Approximately(float a, float b) {
+    float scale = std::fmax(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) < std::fmax(1e-6f * scale, std::numeric_limits<float>::epsilon() * 8);
+  }
+  static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+  static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
+  static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
+  static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+};
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/core/quaternion.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+float WrapDegrees(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0.0f) wrapped += 360.0f;
+  return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+// A rotation from the orthonormal basis given as the columns of a 3x3 matrix.
+Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
+  float m00 = right.x, m01 = up.x, m02 = forward.x;
+  float m10 = right.y, m11 = up.y, m12 = forward.y;
+  float m20 = right.z, m21 = up.z, m22 = forward.z;
+  float trace = m00 + m11 + m22;
+  Quaternion q;
+  if (trace > 0.0f) {
+    float s = std::sqrt(trace + 1.0f) * 2.0f;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+  } else if (m00 > m11 && m00 > m22) {
+    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+  } else if (m11 > m22) {
+    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+  } else {
+    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+  }
+  return q.Normalized();
+}
+
+}  // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+  Vector3 n = axis.Normalized();
+  if (n.SqrMagnitude() == 0.0f) return Identity();
+  float half = degrees * Mathf::Deg2Rad * 0.5f;
+  float s = std::sin(half);
+  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(float x_degrees, float y_degrees, float z_degrees) {
+  // Applied to a vector: z first, then x, then y.
+  return AngleAxis(y_degrees, Vector3::Up()) * AngleAxis(x_degrees, Vector3::Right()) *
+         AngleAxis(z_degrees, Vector3::Forward());
+}
+
+Vector3 Quaternion::EulerAngles() const {
+  // Rotation matrix entries of R = Ry * Rx * Rz that isolate each angle.
+  float r12 = 2.0f * (y * z - w * x);
+  float sin_x = Mathf::Clamp(-r12, -1.0f, 1.0f);
+  float ax, ay, az;
+  if (std::fabs(sin_x) < 0.99999f) {
+    float r02 = 2.0f * (x * z + w * y);
+    float r22 = 1.0f - 2.0f * (x * x + y * y);
+    float r10 = 2.0f * (x * y + w * z);
+    float r11 = 1.0f - 2.0f * (x * x + z * z);
+    ax = std::asin(sin_x);
+    ay = std::atan2(r02, r22);
+    az = std::atan2(r10, r11);
+  } else {
+    // Looking straight up or down: z and y turn about the same axis; put it all in y.
+    float r00 = 1.0f - 2.0f * (y * y + z * z);
+    float r20 = 2.0f * (x * z - w * y);
+    ax = sin_x > 0.0f ? Mathf::PI / 2.0f : -Mathf::PI / 2.0f;
+    ay = std::atan2(-r20, r00);
+    az = 0.0f;
+  }
+  return {WrapDegrees(ax * Mathf::Rad2Deg), WrapDegrees(ay * Mathf::Rad2Deg),
+          WrapDegrees(az * Mathf::Rad2Deg)};
+}
+
+Quaternion Quaternion::Normalized() const {
+  float m = std::sqrt(x * x + y * y + z * z + w * w);
+  if (m < 1e-12f) return Identity();
+  return {x / m, y / m, z / m, w / m};
+}
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+  // v + 2w(u x v) + 2u x (u x v), with u the vector part.
+  Vector3 u{x, y, z};
+  Vector3 t = Vector3::Cross(u, v) * 2.0f;
+  return v + t * w + Vector3::Cross(u, t);
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  Vector3 f = forward.Normalized();
+  if (f.SqrMagnitude() == 0.0f) return Identity();
+  Vector3 r = Vector3::Cross(up, f).Normalized();
+  if (r.SqrMagnitude() == 0.0f) {
+    // Up is along forward: any right-angle companion will do.
+    r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::Up() : Vector3::Forward(), f).Normalized();
+  }
+  Vector3 u = Vector3::Cross(f, r);
+  return FromBasis(r, u, f);
+}
+
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+  Vector3 a = from.Normalized();
+  Vector3 b = to.Normalized();
+  float d = Vector3::Dot(a, b);
+  if (d > 0.999999f) return Identity();
+  if (d < -0.999999f) {
+    Vector3 axis = Vector3::Cross(Vector3::Right(), a);
+    if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), a);
+    return AngleAxis(180.0f, axis);
+  }
+  Vector3 c = Vector3::Cross(a, b);
+  return Quaternion{c.x, c.y, c.z, 1.0f + d}.Normalized();
+}
+
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+  float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
+  return d > 0.999999f ? 0.0f : 2.0f * std::acos(d) * Mathf::Rad2Deg;
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+  t = Mathf::Clamp01(t);
+  float d = Dot(a, b);
+  if (d < 0.0f) {  // take the short way round
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
+  if (d > 0.9995f) {
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                      a.w + (b.w - a.w) * t}
+        .Normalized();
+  }
+  float theta = std::acos(d);
+  float s = std::sin(theta);
+  float wa = std::sin((1.0f - t) * theta) / s;
+  float wb = std::sin(t * theta) / s;
+  return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float max_degrees) {
+  float angle = Angle(from, to);
+  if (angle == 0.0f || angle <= max_degrees) return to;
+  return Slerp(from, to, max_degrees / angle);
+}
+
+}  // namespace platform

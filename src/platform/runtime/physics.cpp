@@ -1,0 +1,71 @@
+#include "platform/runtime/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/live_components.h"
+#include "platform/runtime/game_object.h"
+
+namespace platform {
+
+void BoxCollider::OnEnable() { JoinLive(this); }
+
+void BoxCollider::OnDisable() { LeaveLive(this); }
+
+float BoxCollider::Intersect(const Ray& ray) const {
+  // Slab test in the box's local space, where it is axis aligned.
+  const Transform& t = transform();
+  Vector3 origin = t.InverseTransformPoint(ray.origin) - center_;
+  Vector3 far_point = t.InverseTransformPoint(ray.origin + ray.direction) - center_;
+  Vector3 direction = far_point - origin;  // local length of one world unit of the ray
+  Vector3 half = size_ * 0.5f;
+  float t_min = 0.0f;
+  float t_max = Mathf::Infinity;
+  for (int axis = 0; axis < 3; ++axis) {
+    float o = origin[axis];
+    float d = direction[axis];
+    float h = std::fabs(half[axis]);
+    if (std::fabs(d) < 1e-12f) {
+      if (o < -h || o > h) return -1.0f;
+      continue;
+    }
+    float t1 = (-h - o) / d;
+    float t2 = (h - o) / d;
+    if (t1 > t2) std::swap(t1, t2);
+    t_min = std::max(t_min, t1);
+    t_max = std::min(t_max, t2);
+    if (t_min > t_max) return -1.0f;
+  }
+  // Parameters are in world units along the ray, as direction spans one world unit.
+  return t_min;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float max_distance,
+                                            bool include_triggers) {
+  std::vector<RaycastHit> hits;
+  for (BoxCollider* c : LiveComponents<BoxCollider>()) {
+    if (c->isTrigger() && !include_triggers) continue;
+    float distance = c->Intersect(ray);
+    if (distance < 0.0f || distance > max_distance) continue;
+    hits.push_back({c, ray.GetPoint(distance), distance});
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float max_distance, bool include_triggers) {
+  bool found = false;
+  for (BoxCollider* c : LiveComponents<BoxCollider>()) {
+    if (c->isTrigger() && !include_triggers) continue;
+    float distance = c->Intersect(ray);
+    if (distance < 0.0f || distance > max_distance) continue;
+    if (!found || distance < hit.distance) {
+      hit = {c, ray.GetPoint(distance), distance};
+      found = true;
+    }
+  }
+  return found;
+}
+
+}  // namespace platform

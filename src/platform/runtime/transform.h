@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent, and the
+// parent-child hierarchy. World values are derived from the chain of parents on
+// each read, so they are never stale.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/quaternion.h"
+#include "platform/core/vector3.h"
+
+namespace platform {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vector3 localPosition() const { return local_position_; }
+  void SetLocalPosition(Vector3 p) { local_position_ = p; }
+  Quaternion localRotation() const { return local_rotation_; }
+  void SetLocalRotation(Quaternion q) { local_rotation_ = q.Normalized(); }
+  Vector3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { local_rotation_ = Quaternion::Euler(degrees); }
+  Vector3 localScale() const { return local_scale_; }
+  void SetLocalScale(Vector3 s) { local_scale_ = s; }
+
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  // The world scale as a product of the local scales (exact without skew).
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(Vector3 world_position, Quaternion world_rotation) {
+    SetPosition(world_position);
+    SetRotation(world_rotation);
+  }
+
+  Vector3 forward() const { return rotation() * Vector3::Forward(); }
+  Vector3 right() const { return rotation() * Vector3::Right(); }
+  Vector3 up() const { return rotation() * Vector3::Up(); }
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const {
+    return Quaternion::Inverse(rotation()) * world;
+  }
+
+  // Moves by a world offset.
+  void Translate(Vector3 world_offset) { SetPosition(position() + world_offset); }
+  // Turns by Euler angles about the local axes.
+  void Rotate(Vector3 degrees) { SetLocalRotation(local_rotation_ * Quaternion::Euler(degrees)); }
+  // Turns so that forward points at the target.
+  void LookAt(Vector3 world_target, Vector3 world_up = Vector3::Up());
+
+  Transform* parent() const { return parent_; }
+  Transform& root();
+  // Re-parents; with keep_world_pose the world position, rotation and scale stay as
+  // they were, otherwise the local values do. Refuses (and logs) a parent that is
+  // this transform or one of its descendants.
+  bool SetParent(Transform* new_parent, bool keep_world_pose = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A descendant by a path of names separated by "/", relative to this transform;
+  // inactive objects are found too. Null when there is none.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& other) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void DetachChild(Transform* child);
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 local_position_;
+  Quaternion local_rotation_;
+  Vector3 local_scale_ = Vector3::One();
+};
+
+}  // namespace platform

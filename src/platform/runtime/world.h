@@ -1,0 +1,173 @@
+#pragma once
+// The objects of one device and the scheduling of their components' lifecycle
+// calls. Game code reaches it through the statics of GameObject, SceneManager,
+// Instantiate and Destroy, which act on the current device; the host drives the
+// frame phases.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/template.h"
+
+namespace platform {
+
+// Work that runs at fixed points at the start of each frame, before any Update:
+// transports are polled, then the widget kit takes its presses.
+enum class FramePhase { Poll = 0, Widgets = 1 };
+
+class World {
+ public:
+  using SceneBuilder = std::function<void()>;
+
+  World() = default;
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world of the current device.
+  static World& Current();
+
+  GameObject& CreateObject(std::string name, Transform* parent);
+
+  // Destroy at the end of the frame: references stay valid until then.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // Destroy now: OnDisable and OnDestroy run and references read empty at once.
+  void DestroyImmediate(GameObject& object);
+  void DestroyImmediate(Component& component);
+  // Removes an object at once with no further calls to any of its components;
+  // the single-instance rule uses it for duplicates.
+  void RemoveSilently(GameObject& object);
+
+  // While a build runs (a scene, a template instance) components are not woken as
+  // they are added; the outermost EndBuild wakes them all, in creation order, so
+  // every Awake sees the whole new tree.
+  void BeginBuild() { ++build_depth_; }
+  void EndBuild();
+
+  // Frame phases, called by the host in this order.
+  void RunFrameHooks(FramePhase phase);
+  void RunUpdates();      // pending Starts, then Update by execution order
+  void RunLateUpdates();
+  void EndOfFrame();      // deferred destroys, then a requested scene load
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+  // Destroys every object (OnDisable and OnDestroy run); the host's shutdown.
+  void DestroyAll();
+
+  int AddFrameHook(FramePhase phase, std::function<void()> hook);
+  void RemoveFrameHook(int handle);
+
+  // Finds (destroyed objects are never found).
+  GameObject* Find(std::string_view name_or_path) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // Every object that is not destroyed, in creation order.
+  std::vector<GameObject*> Objects() const;
+  std::vector<GameObject*> RootObjects() const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (const auto& o : objects_) {
+      if (o && !o->destroyed() && o->activeInHierarchy()) {
+        if (T* t = o->GetComponent<T>()) return t;
+      }
+    }
+    return nullptr;
+  }
+  size_t objectCount() const { return object_count_; }
+
+  // Scenes by build index.
+  void RegisterScene(int build_index, std::string name, SceneBuilder builder);
+  bool HasScene(int build_index) const { return scenes_.count(build_index) != 0; }
+  // Loads at the end of the frame; false (and a log line) for an unknown index.
+  bool RequestSceneLoad(int build_index);
+  // Loads now: every object not kept across loads is destroyed, the scene is
+  // built and its components woken.
+  bool LoadSceneNow(int build_index);
+  int activeSceneIndex() const { return active_scene_; }
+  const std::string& activeSceneName() const;
+  bool sceneLoadPending() const { return pending_scene_ >= 0; }
+  // Keeps the root of this object (and so the object) across scene loads.
+  void KeepAcrossLoads(GameObject& object);
+
+  // Templates by name.
+  Template RegisterTemplate(std::string name, Template::Builder builder);
+  const Template* FindTemplate(std::string_view name) const;
+
+  // Lifecycle plumbing for GameObject and Component.
+  void Attach(GameObject& owner, std::unique_ptr<Component> component, int execution_order,
+              const std::string* type_name);
+  // Wakes (when never woken) and enables the component when its object is active.
+  void WakeAndEnable(Component& component);
+  void Disable(Component& component);
+
+ private:
+  template <class F>
+  void Invoke(Component& component, const char* call, F&& f);
+  void DestroyObjectNow(GameObject& object, bool notify);
+  void MergeIncoming();
+  void Compact();
+  bool MatchesPath(const GameObject& object, std::string_view path) const;
+
+  struct Scene {
+    std::string name;
+    SceneBuilder builder;
+  };
+  struct Hook {
+    int handle;
+    FramePhase phase;
+    std::function<void()> run;
+  };
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
+  size_t object_count_ = 0;
+  std::vector<Component*> schedule_;  // by execution order, then creation order
+  std::vector<Component*> incoming_;  // added since the last merge
+  std::vector<Component*> pending_wake_;
+  std::vector<std::shared_ptr<ObjectHandle>> destroy_queue_;
+  std::vector<std::unique_ptr<GameObject>> dead_objects_;
+  std::vector<std::unique_ptr<Component>> dead_components_;
+  bool dirty_ = false;  // something was destroyed since the last compaction
+  int build_depth_ = 0;
+  uint64_t next_sequence_ = 1;
+
+  std::map<int, Scene> scenes_;
+  int active_scene_ = -1;
+  int pending_scene_ = -1;
+  std::unordered_map<std::string, Template> templates_;
+  std::vector<Hook> hooks_;
+  int next_hook_ = 1;
+};
+
+// Runs BeginBuild and EndBuild around a scope.
+class BuildScope {
+ public:
+  explicit BuildScope(World& world) : world_(world) { world_.BeginBuild(); }
+  ~BuildScope() { world_.EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+
+ private:
+  World& world_;
+};
+
+// Destroy at the end of the frame, or at once.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+void DestroyImmediate(GameObject& object);
+void DestroyImmediate(Component& component);
+// Keeps an object (its root, with all below it) across scene loads.
+void DontDestroyOnLoad(GameObject& object);
+
+template <class T>
+T* FindObjectOfType() {
+  return World::Current().FindObjectOfType<T>();
+}
+
+}  // namespace platform

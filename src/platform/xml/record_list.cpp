@@ -1,0 +1,219 @@
+#include "platform/xml/record_list.h"
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/xml/atomic_file.h"
+
+namespace platform {
+namespace {
+
+bool Fail(std::string* error, std::string reason) {
+  if (error) *error = std::move(reason);
+  return false;
+}
+
+bool HasElementChildren(const pugi::xml_node& node) {
+  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+    if (c.type() == pugi::node_element) return true;
+  }
+  return false;
+}
+
+// Reads one field element into the record; false when its shape is not a field's.
+bool ReadField(const pugi::xml_node& node, const RecordListFormat& format, XmlRecord& record,
+               std::string* error) {
+  std::string name = node.name();
+  if (record.Has(name)) return Fail(error, "field '" + name + "' appears twice");
+  if (!HasElementChildren(node)) {
+    record.Set(name, node.text().get());
+    return true;
+  }
+  std::vector<std::string> items;
+  for (pugi::xml_node item = node.first_child(); item; item = item.next_sibling()) {
+    if (item.type() != pugi::node_element) continue;
+    if (format.item_element != item.name() || HasElementChildren(item)) {
+      return Fail(error, "list field '" + name + "' holds an unexpected element");
+    }
+    items.emplace_back(item.text().get());
+  }
+  record.SetList(name, std::move(items));
+  return true;
+}
+
+}  // namespace
+
+const XmlRecord::Field* XmlRecord::Find(std::string_view name) const {
+  for (const Field& f : fields_) {
+    if (f.name == name) return &f;
+  }
+  return nullptr;
+}
+
+XmlRecord::Field& XmlRecord::Slot(std::string_view name) {
+  for (Field& f : fields_) {
+    if (f.name == name) return f;
+  }
+  fields_.push_back(Field{std::string(name), {}, {}, false});
+  return fields_.back();
+}
+
+void XmlRecord::Set(std::string_view name, std::string value) {
+  Field& f = Slot(name);
+  f.text = std::move(value);
+  f.items.clear();
+  f.is_list = false;
+}
+
+void XmlRecord::SetInt(std::string_view name, int64_t value) { Set(name, std::to_string(value)); }
+
+void XmlRecord::SetFloat(std::string_view name, double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.9g", value);
+  Set(name, buffer);
+}
+
+void XmlRecord::SetBool(std::string_view name, bool value) { Set(name, value ? "true" : "false"); }
+
+void XmlRecord::SetList(std::string_view name, std::vector<std::string> items) {
+  Field& f = Slot(name);
+  f.text.clear();
+  f.items = std::move(items);
+  f.is_list = true;
+}
+
+std::optional<std::string> XmlRecord::Text(std::string_view name) const {
+  const Field* f = Find(name);
+  if (!f || f->is_list) return std::nullopt;
+  return f->text;
+}
+
+std::optional<int64_t> XmlRecord::Int(std::string_view name) const {
+  auto text = Text(name);
+  if (!text || text->empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(text->c_str(), &end, 10);
+  if (*end != '\0' || errno != 0) return std::nullopt;
+  return static_cast<int64_t>(v);
+}
+
+std::optional<double> XmlRecord::Float(std::string_view name) const {
+  auto text = Text(name);
+  if (!text || text->empty()) return std::nullopt;
+  char* end = nullptr;
+  double v = std::strtod(text->c_str(), &end);
+  if (*end != '\0') return std::nullopt;
+  return v;
+}
+
+std::optional<bool> XmlRecord::Bool(std::string_view name) const {
+  auto text = Text(name);
+  if (!text) return std::nullopt;
+  std::string lower;
+  for (char c : *text) lower.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  if (lower == "true" || lower == "1") return true;
+  if (lower == "false" || lower == "0") return false;
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> XmlRecord::List(std::string_view name) const {
+  const Field* f = Find(name);
+  if (!f) return std::nullopt;
+  if (f->is_list) return f->items;
+  if (f->text.empty()) return std::vector<std::string>{};
+  return std::nullopt;
+}
+
+std::string WriteRecordList(const std::vector<XmlRecord>& records, const RecordListFormat& format) {
+  pugi::xml_document doc;
+  pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "utf-8";
+  pugi::xml_node list = doc.append_child(format.list_element.c_str());
+  for (const XmlRecord& record : records) {
+    pugi::xml_node r = list.append_child(format.record_element.c_str());
+    for (const XmlRecord::Field& field : record.fields()) {
+      pugi::xml_node f = r.append_child(field.name.c_str());
+      if (field.is_list) {
+        for (const std::string& item : field.items) {
+          f.append_child(format.item_element.c_str()).text().set(item.c_str());
+        }
+      } else {
+        f.text().set(field.text.c_str());
+      }
+    }
+  }
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+std::optional<std::vector<XmlRecord>> ReadRecordList(std::string_view xml,
+                                                     const RecordListFormat& format,
+                                                     std::string* error) {
+  if (xml.size() > format.max_bytes) {
+    Fail(error, "text of " + std::to_string(xml.size()) + " bytes is over the limit");
+    return std::nullopt;
+  }
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default,
+                                                  pugi::encoding_utf8);
+  if (!parsed) {
+    Fail(error, std::string("not well-formed XML: ") + parsed.description());
+    return std::nullopt;
+  }
+  pugi::xml_node list = doc.document_element();
+  if (format.list_element != list.name()) {
+    Fail(error, "root element is '" + std::string(list.name()) + "', not '" + format.list_element + "'");
+    return std::nullopt;
+  }
+  std::vector<XmlRecord> records;
+  for (pugi::xml_node r = list.first_child(); r; r = r.next_sibling()) {
+    if (r.type() != pugi::node_element) continue;
+    if (format.record_element != r.name()) {
+      Fail(error, "unexpected element '" + std::string(r.name()) + "' in the list");
+      return std::nullopt;
+    }
+    if (records.size() >= format.max_records) {
+      Fail(error, "more than " + std::to_string(format.max_records) + " records");
+      return std::nullopt;
+    }
+    XmlRecord record;
+    for (pugi::xml_node f = r.first_child(); f; f = f.next_sibling()) {
+      if (f.type() != pugi::node_element) continue;
+      if (!ReadField(f, format, record, error)) return std::nullopt;
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+bool SaveRecordList(const std::string& path, const std::vector<XmlRecord>& records,
+                    const RecordListFormat& format, std::string* error) {
+  return WriteFileAtomically(path, WriteRecordList(records, format), error);
+}
+
+std::optional<std::vector<XmlRecord>> LoadRecordList(const std::string& path,
+                                                     const RecordListFormat& format,
+                                                     std::string* error) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > format.max_bytes) {
+    Fail(error, path + " is over the size limit");
+    return std::nullopt;
+  }
+  auto text = ReadWholeFile(path);
+  if (!text) {
+    Fail(error, "cannot read " + path);
+    return std::nullopt;
+  }
+  return ReadRecordList(*text, format, error);
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "rules/move.h"
+
+#include "rules/square.h"
+
+std::string CoordinateText(const Move& move) {
+  std::string text = square::Name(move.from) + square::Name(move.to);
+  if (move.promotion != '\0') text += move.promotion;
+  return text;
+}

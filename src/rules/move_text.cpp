@@ -1,0 +1,37 @@
+#include "rules/move_text.h"
+
+#include "rules/square.h"
+
+namespace {
+
+constexpr size_t kMaxLoggedLength = 24;
+
+char PromotionLetter(char c) {
+  switch (c) {
+    case 'Q': case 'q': return 'Q';
+    case 'R': case 'r': return 'R';
+    case 'B': case 'b': return 'B';
+    case 'N': case 'n': return 'N';
+    default: return '\0';
+  }
+}
+
+}  // namespace
+
+std::optional<CoordinateMove> ParseCoordinateMove(std::string_view text) {
+  if (text.size() != 4 && text.size() != 5) return std::nullopt;
+  CoordinateMove move{square::FromName(text.substr(0, 2)), square::FromName(text.substr(2, 2)), '\0'};
+  if (move.from < 0 || move.to < 0) return std::nullopt;
+  if (text.size() == 5) {
+    move.promotion = PromotionLetter(text[4]);
+    if (move.promotion == '\0') return std::nullopt;
+  }
+  return move;
+}
+
+std::string LoggableText(std::string_view text) {
+  std::string out;
+  for (char c : text.substr(0, kMaxLoggedLength)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+  if (text.size() > kMaxLoggedLength) out += "...";
+  return out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Coordinate move text as it arrives from the board view, the engines, the
+// online peer and the move record: two square names and an optional promotion
+// letter, "e2e4", "e7e8Q", "e7e8n".
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct CoordinateMove {
+  int from = -1;
+  int to = -1;
+  // Upper case, or '\0' when the text carries none.
+  char promotion = '\0';
+};
+
+// Four characters naming two squares, then at most one letter of Q, R, B or N
+// in either case. Anything else is not a move.
+std::optional<CoordinateMove> ParseCoordinateMove(std::string_view text);
+
+// Outside text made fit for a log line: cut short, unprintable characters
+// replaced, so that a peer cannot flood or forge the log.
+std::string LoggableText(std::string_view text);

@@ -1,0 +1,22 @@
+#pragma once
+// Move generation by the movement rules of each piece, and the own-king test
+// that separates the legal moves from the rest.
+#include "rules/move.h"
+#include "rules/position.h"
+
+// Every target of the piece on `from` (of either side) by its movement rules,
+// with code Quiet, Capture or Castling; whether the move leaves its own king
+// attacked is not tested. A pawn reaching the last rank gives one move per
+// target, without a promotion letter.
+void GeneratePieceTargets(const Position& pos, int from, MoveList& out);
+
+// True when the move does not leave the mover's own king attacked. The position
+// is changed during the test and restored exactly.
+bool KeepsKingSafe(Position& pos, const Move& move);
+
+// Every legal move of the side to move; a promotion counts as four moves, one
+// per piece letter "Q", "R", "B", "N".
+void GenerateLegalMoves(const Position& pos, MoveList& out);
+
+// True when the side has at least one legal move.
+bool HasLegalMove(const Position& pos, int side);

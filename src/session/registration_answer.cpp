@@ -1,0 +1,238 @@
+// The game server's registration answer: key=value items separated by ";", applied
+// once per run. From then on the answer's values rule; a key the answer lacks, or
+// whose value does not parse, counts as "", false or 0.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/net_connector.h"
+#include "online/network_manager.h"
+#include "platform/core/log.h"
+#include "services/ad_manager.h"
+#include "services/google_analytics.h"
+#include "session/session_manager.h"
+#include "session/session_store.h"
+#include "session/text_values.h"
+
+using session_store::Flush;
+using session_store::Prefs;
+
+namespace {
+
+// A real answer is a few hundred characters; anything far longer is not one.
+constexpr size_t kLongestAnswer = 16 * 1024;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// The value of the first well-formed item named key; an item that does not split
+// into exactly a key and a value is skipped.
+std::optional<std::string> Lookup(const std::vector<std::string>& items, const std::string& key) {
+  for (const std::string& item : items) {
+    std::vector<std::string> parts = Split(item, '=');
+    if (parts.size() == 2 && parts[0] == key) return parts[1];
+  }
+  return std::nullopt;
+}
+
+class Answer {
+ public:
+  explicit Answer(std::vector<std::string> items) : items_(std::move(items)) {}
+  std::string Str(const char* key) const { return SessionManager::RDataToString(items_, key); }
+  bool Bool(const char* key) const { return SessionManager::RDataToBool(items_, key); }
+  int Int(const char* key) const { return SessionManager::RDataToInt(items_, key); }
+  float Float(const char* key) const { return SessionManager::RDataToFloat(items_, key); }
+
+ private:
+  std::vector<std::string> items_;
+};
+
+void ApplyChannelsAndTimeouts(const Answer& a) {
+  SessionManager::State& s = SessionManager::S();
+  s.tn_override_lobby_channel = a.Int("tn_override_lobby_channel");
+  s.tn_separate_online_channel = a.Bool("tn_separate_online_channel");
+  s.chat_ingame_disabled = a.Bool("chat_ingame_disabled");
+  platform::Log::Info("tn_override_lobby_channel " + std::to_string(s.tn_override_lobby_channel));
+  platform::Log::Info(std::string("tn_separate_online_channel ") +
+                      (s.tn_separate_online_channel ? "True" : "False"));
+  platform::Log::Info("_disconnection_timeout_tn " + a.Str("disconnection_timeout_tn"));
+  platform::Log::Info("_disconnection_timeout_self " + a.Str("disconnection_timeout_self"));
+  platform::Log::Info("_disconnection_timeout_opponent " + a.Str("disconnection_timeout_opponent"));
+}
+
+void ApplyServerAddresses(const Answer& a) {
+  std::string main_ip = a.Str("server_main_ip");
+  std::string backup_ip = a.Str("server_backup_ip");
+  if (main_ip.empty() || backup_ip.empty()) return;
+  if (NetworkManager* network = NetworkManager::instance()) {
+    network->SetServerIpPredefined(main_ip, backup_ip);
+  }
+}
+
+void ApplyChatRules(const Answer& a) {
+  SessionManager::State& s = SessionManager::S();
+  s.chat_requre_fb = a.Bool("chat_requre_fb");
+  s.nettype_priority = a.Int("nettype_priority");
+  s.chat_sessioned_ban = a.Bool("chat_sessioned_ban");
+  platform::Log::Info(std::string("chat_sessioned_ban ") + (s.chat_sessioned_ban ? "True" : "False"));
+}
+
+void ApplyStatisticsReset(const Answer& a) {
+  if (!a.Bool("ostat_res")) return;
+  SessionManager::State& s = SessionManager::S();
+  s.elo = SessionManager::kEloMin;  // stored with the next result
+  s.wins_online = s.draws_online = s.looses_online = 0;
+  Prefs().SetInt("st_wins_online", 0);
+  Prefs().SetInt("st_draws_online", 0);
+  Prefs().SetInt("st_looses_online", 0);
+}
+
+void ApplyLocation(const Answer& a) {
+  std::string country = a.Str("location_country");
+  if (country.empty()) return;
+  SessionManager::State& s = SessionManager::S();
+  s.location_code = country;
+  Prefs().SetString("location_code", s.location_code);
+  if (s.location_city.empty()) {
+    s.location_city = a.Str("location_city");
+    Prefs().SetString("location_city", s.location_city);
+  }
+  if (s.flag_code.empty() || s.flag_code == "_u") SessionManager::SetFlagCode(s.location_code);
+  s.location_lat = a.Float("location_lat");
+  s.location_lon = a.Float("location_lon");
+  Prefs().SetFloat("location_lat", s.location_lat);
+  Prefs().SetFloat("location_lon", s.location_lon);
+}
+
+void ApplyProductionFlag(const Answer& a) {
+  if (!a.Bool("gameversion_production")) return;
+  SessionManager::S().gameversion_production = true;
+  Prefs().SetInt("gameversion_production", 1);
+}
+
+void ApplyTunedValues(const Answer& a) {
+  SessionManager::State& s = SessionManager::S();
+  s.penalty_points = a.Int("penalty_points");
+  s.ads_fs2_beforeGO_enabled = a.Bool("ads_fs2_beforeGO_enabled");
+  s.automach_tWait = a.Float("automach_tWait");
+  s.disconnection_timeout_tn = a.Float("disconnection_timeout_tn");
+  s.disconnection_timeout_self = a.Float("disconnection_timeout_self");
+  s.disconnection_timeout_opponent = a.Float("disconnection_timeout_opponent");
+  s.backup_timeout = a.Float("backup_timeout");
+  s.time_startup_delay = a.Float("time_startup_delay");
+  s.rate_notification_period = a.Float("rate_notification_period");
+  s.chat_useServerside = a.Int("chat_useServerside");
+  s.powersave_framerate = a.Int("powersave_framerate");
+  s.engine_default_useEcho = a.Int("ads_fs2_interval");
+  s.ads_banner_enabled = a.Int("ads_banner_enabled");
+  s.engine_shredder_ok = a.Int("engine_shredder_ok");
+  s.engine_orlek_ok = a.Int("engine_orlek_ok");
+  s.engine_default_overrideLevel = a.Int("engine_default_overrideLevel");
+  platform::Log::Info("ads_banner_enabled " + std::to_string(s.ads_banner_enabled));
+}
+
+void ApplyKeptValues(const Answer& a) {
+  SessionManager::State& s = SessionManager::S();
+  s.automach_available = a.Bool("automach_available");
+  s.notificationRate_skipAds = a.Bool("notificationRate_skipAds");
+  s.report_short_mode = a.Bool("report_short_mode");
+  s.location_lang_id = a.Int("location_lang_id");
+  s.ads_fs1_cache_cb = a.Bool("ads_fs1_cache_cb");
+  s.ads_fs1_cache_admob = a.Bool("ads_fs1_cache_admob");
+  s.ads_fs1_cache_velmoAds = a.Bool("ads_fs1_cache_velmoAds");
+  s.ads_fs2_cache_cb = a.Bool("ads_fs2_cache_cb");
+  s.ads_fs2_cache_admob = a.Bool("ads_fs2_cache_admob");
+  s.ads_fs2_cache_velmoAds = a.Bool("ads_fs2_cache_velmoAds");
+  s.enable_log_feedback = a.Bool("enable_log_feedback");
+  s.lobby_list_timeout = a.Float("lobby_list_timeout");
+  s.appVersion_latest = a.Int("appVersion_latest");
+  s.appVersion_latest_formated = a.Str("appVersion_latest_formated");
+  s.ads_fs1_enabled = a.Int("ads_fs1_enabled");
+  s.ads_fs1_type = a.Int("ads_fs1_type");
+  s.ads_fs_interval = a.Int("ads_fs1_interval");
+  s.ads_fs2_enabled = a.Int("ads_fs2_enabled");
+  s.ads_fs2_type = a.Int("ads_fs2_type");
+}
+
+void TellOtherServices(bool photon) {
+  if (NetConnector* net = NetConnector::instance()) net->OnRegistered();
+  if (GoogleAnalytics* analytics = GoogleAnalytics::instance()) {
+    analytics->LogScreen(std::string("REG_SUCCESSFULL ") + (photon ? "True" : "False"));
+  }
+  if (AdManager* ads = AdManager::instance()) {
+    ads->AdInit();
+    ads->AdsCache(SessionManager::S().game_in_progress ? 2 : 1, true);
+  }
+}
+
+void ApplyLastFlags(const Answer& a) {
+  SessionManager::State& s = SessionManager::S();
+  s.reportLogs = a.Bool("reportLogs");
+  s.fb_disabled = a.Bool("fb_disabled");
+  s.ph_forbidden = a.Bool("ph_forbidden");
+  s.visual_disable_shadows = a.Bool("visual_disable_shadows");
+}
+
+}  // namespace
+
+void SessionManager::OnServerRegistered(const std::string& value, bool photon) {
+  if (S().registered) return;
+  if (value.size() > kLongestAnswer) {
+    platform::Log::Warning("registration answer of " + std::to_string(value.size()) +
+                           " characters ignored");
+    return;
+  }
+  Answer answer(Split(value, ';'));
+  platform::Log::Info("OnServerRegistered " + value);
+  ApplyChannelsAndTimeouts(answer);
+  ApplyServerAddresses(answer);
+  ApplyChatRules(answer);
+  ApplyStatisticsReset(answer);
+  ApplyLocation(answer);
+  ApplyProductionFlag(answer);
+  ApplyTunedValues(answer);
+  ApplyKeptValues(answer);
+  S().registered = true;
+  TellOtherServices(photon);
+  ApplyLastFlags(answer);
+  Flush();
+}
+
+std::string SessionManager::RDataToString(const std::vector<std::string>& input,
+                                          const std::string& arg) {
+  return Lookup(input, arg).value_or("");
+}
+
+bool SessionManager::RDataToBool(const std::vector<std::string>& input, const std::string& arg) {
+  return text_values::ParseBool(RDataToString(input, arg)).value_or(false);
+}
+
+int SessionManager::RDataToInt(const std::vector<std::string>& input, const std::string& arg) {
+  return text_values::ParseInt(RDataToString(input, arg)).value_or(0);
+}
+
+float SessionManager::RDataToFloat(const std::vector<std::string>& input, const std::string& arg) {
+  return text_values::ParseFloat(RDataToString(input, arg)).value_or(0.0f);
+}
+
+int SessionManager::GetLobbyChannel() {
+  int channel = S().tn_override_lobby_channel;
+  return channel == 0 ? 1 : channel;
+}
+
+int SessionManager::GetTimeStartupDelay() {
+  if (S().game_mode != GameMode::Online) return 5;
+  // The delay comes from the server: keep it within what an int holds before cutting.
+  constexpr float kLongestDelay = 1.0e9f;
+  return static_cast<int>(std::clamp(S().time_startup_delay, -kLongestDelay, kLongestDelay));
+}

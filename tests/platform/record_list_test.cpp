@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/xml/record_list.h"
+
+namespace platform {
+namespace {
+
+const RecordListFormat kReplays{"ArrayOfPgnReplay", "PgnReplay"};
+
+XmlRecord Game(std::string opponent, int64_t timestamp, std::vector<std::string> moves) {
+  XmlRecord r;
+  r.Set("opponent", std::move(opponent));
+  r.SetInt("timestamp", timestamp);
+  r.SetFloat("player1_time", 12.5);
+  r.SetBool("rated", true);
+  r.SetList("moves", std::move(moves));
+  return r;
+}
+
+TEST(RecordListTest, RecordsRoundTripThroughText) {
+  std::vector<XmlRecord> games = {
+      Game("Ана <&> \"Ω\"", 63871444800, {"e4", "e5", "Nf3"}),
+      Game("", -1, {}),
+  };
+  std::string xml = WriteRecordList(games, kReplays);
+  EXPECT_NE(xml.find("<ArrayOfPgnReplay>"), std::string::npos);
+  EXPECT_NE(xml.find("<string>Nf3</string>"), std::string::npos);
+
+  auto back = ReadRecordList(xml, kReplays);
+  ASSERT_TRUE(back.has_value());
+  ASSERT_EQ(back->size(), 2u);
+  const XmlRecord& first = (*back)[0];
+  EXPECT_EQ(first.Text("opponent"), "Ана <&> \"Ω\"");
+  EXPECT_EQ(first.Int("timestamp"), 63871444800);
+  EXPECT_EQ(first.Float("player1_time"), 12.5);
+  EXPECT_EQ(first.Bool("rated"), true);
+  EXPECT_EQ(first.List("moves"), (std::vector<std::string>{"e4", "e5", "Nf3"}));
+  EXPECT_EQ((*back)[1].List("moves"), std::vector<std::string>{});
+  EXPECT_EQ((*back)[1].Int("timestamp"), -1);
+  EXPECT_FALSE(first.Text("missing").has_value());
+  EXPECT_FALSE(first.Int("opponent").has_value());  // not a number
+}
+
+TEST(RecordListTest, ADamagedTextIsRejectedAsAWhole) {
+  const char* damaged[] = {
+      "",
+      "not xml",
+      "<ArrayOfPgnReplay><PgnReplay><side>1</side>",                              // cut short
+      "<Other><PgnReplay/></Other>",                                               // wrong root
+      "<ArrayOfPgnReplay><PgnReplay/><Stranger/></ArrayOfPgnReplay>",              // wrong record
+      "<ArrayOfPgnReplay><PgnReplay><a>1</a><a>2</a></PgnReplay></ArrayOfPgnReplay>",  // twice
+      "<ArrayOfPgnReplay><PgnReplay><moves><int>1</int></moves></PgnReplay></ArrayOfPgnReplay>",
+  };
+  for (const char* text : damaged) {
+    SCOPED_TRACE(text);
+    std::string error;
+    EXPECT_FALSE(ReadRecordList(text, kReplays, &error).has_value());
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_TRUE(ReadRecordList("<ArrayOfPgnReplay />", kReplays)->empty());
+}
+
+TEST(RecordListTest, ReadingIsBounded) {
+  RecordListFormat small = kReplays;
+  small.max_records = 2;
+  std::string three = WriteRecordList({Game("a", 1, {}), Game("b", 2, {}), Game("c", 3, {})}, small);
+  EXPECT_FALSE(ReadRecordList(three, small).has_value());
+  small.max_records = 3;
+  EXPECT_TRUE(ReadRecordList(three, small).has_value());
+  small.max_bytes = three.size() - 1;
+  EXPECT_FALSE(ReadRecordList(three, small).has_value());
+}
+
+TEST(RecordListTest, SavesAtomicallyAndLoadsFromAFile) {
+  auto path = (std::filesystem::temp_directory_path() / "record_list_test" / "SavedReplays.xml").string();
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+  std::string error;
+  EXPECT_FALSE(LoadRecordList(path, kReplays, &error).has_value());
+  ASSERT_TRUE(SaveRecordList(path, {Game("x", 5, {"d4"})}, kReplays, &error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  auto loaded = LoadRecordList(path, kReplays);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ((*loaded)[0].List("moves"), std::vector<std::string>{"d4"});
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/core/log.h"
+#include "platform/host/headless_host.h"
+#include "platform/runtime/device_context.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/scene_manager.h"
+#include "platform/runtime/single_instance.h"
+#include "platform/runtime/world.h"
+#include "probe.h"
+
+namespace platform {
+namespace {
+
+using testing_support::Journal;
+using testing_support::Probe;
+using Calls = std::vector<std::string>;
+
+// A process-wide service in the manner of the game's single instances.
+class Service : public Probe {
+ public:
+  struct State {
+    WeakRef<Service> instance;
+  };
+  static State& S() { return ClassState<State>(); }
+  using Probe::Probe;
+  void Awake() override {
+    if (!ClaimSingleInstance(S().instance, *this)) return;
+    Probe::Awake();
+  }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_.RegisterScene(0, "start", [this] {
+      GameObject::Create("service").AddComponent<Service>(&journal_, "service0");
+      GameObject::Create("start_only").AddComponent<Probe>(&journal_, "start_only");
+    });
+    host_.RegisterScene(1, "menus", [this] {
+      GameObject::Create("service").AddComponent<Service>(&journal_, "service1");
+      GameObject& menu = GameObject::Create("menu");
+      menu.SetTag("Menu");
+      menu.AddComponent<Probe>(&journal_, "menu");
+    });
+  }
+  Journal journal_;
+  HeadlessHost host_;
+};
+
+TEST_F(SceneTest, ALoadKeepsKeptObjectsAndRemovesTheRest) {
+  ASSERT_TRUE(host_.LoadScene(0));
+  host_.Step();
+  journal_.clear();
+  host_.Run([] { SceneManager::LoadScene(1); });
+  host_.Step();
+  host_.Run([&] {
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 1);
+    EXPECT_EQ(SceneManager::activeSceneName(), "menus");
+    EXPECT_EQ(GameObject::Find("start_only"), nullptr);
+    ASSERT_NE(GameObject::FindWithTag("Menu"), nullptr);
+    // The first service survived; the scene's second one removed itself.
+    auto services = World::Current().Objects();
+    int count = 0;
+    for (GameObject* o : services) count += o->name() == "service";
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Service::S().instance->gameObject().name(), "service");
+  });
+  // The frame that asked for the load ran to its end first; the load came after.
+  EXPECT_EQ(journal_, (Calls{"service0.Update", "start_only.Update", "service0.LateUpdate",
+                             "start_only.LateUpdate", "start_only.OnDisable",
+                             "start_only.OnDestroy", "menu.Awake", "menu.OnEnable"}));
+}
+
+TEST_F(SceneTest, ADuplicateSingleInstanceGetsNoLifecycleCalls) {
+  host_.LoadScene(0);
+  host_.LoadScene(1);
+  host_.Step(3);
+  for (const std::string& entry : journal_) EXPECT_EQ(entry.rfind("service1.", 0), std::string::npos) << entry;
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "service0.Update"), 3);
+}
+
+TEST_F(SceneTest, AnUnknownSceneIsRefusedAndLogged) {
+  host_.LoadScene(0);
+  LogCapture log;
+  host_.Run([] { SceneManager::LoadScene(7); });
+  host_.Step();
+  EXPECT_TRUE(log.Contains("scene 7 is not in the build"));
+  host_.Run([] { EXPECT_EQ(SceneManager::activeSceneIndex(), 0); });
+}
+
+TEST(SceneBuildTest, ABuilderThatThrowsIsLoggedAndTheFrameLoopGoesOn) {
+  HeadlessHost host;
+  host.RegisterScene(3, "broken", [] {
+    GameObject::Create("built_first");
+    throw std::runtime_error("missing asset");
+  });
+  LogCapture log;
+  host.Run([] { SceneManager::LoadScene(3); });
+  host.Step(2);
+  EXPECT_TRUE(log.Contains("scene 3 failed to build: missing asset"));
+  host.Run([] {
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 3);
+    EXPECT_NE(GameObject::Find("built_first"), nullptr);
+  });
+}
+
+TEST(FindTest, FindsActiveObjectsByNamePathAndTag) {
+  HeadlessHost host;
+  host.Run([] {
+    GameObject& ui = GameObject::Create("UI Root");
+    GameObject& panel = GameObject::Create("panel", ui.transform());
+    GameObject& button = GameObject::Create("button", panel.transform());
+    button.SetTag("touch_plane");
+    GameObject& hidden = GameObject::Create("hidden", panel.transform());
+    hidden.SetActive(false);
+    GameObject::Create("button");  // a second, root object of the same name
+
+    EXPECT_EQ(GameObject::Find("button"), &button);  // first in creation order
+    EXPECT_EQ(GameObject::Find("panel/button"), &button);
+    EXPECT_EQ(GameObject::Find("/UI Root/panel/button"), &button);
+    EXPECT_EQ(GameObject::Find("/panel/button"), nullptr);  // panel is not a root
+    EXPECT_EQ(GameObject::Find("hidden"), nullptr);         // inactive objects are not found
+    EXPECT_EQ(GameObject::FindWithTag("touch_plane"), &button);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("touch_plane").size(), 1u);
+    EXPECT_EQ(ui.GetComponentInChildren<Component>(), nullptr);
+  });
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include "rules/move_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "chess_fixture.h"
+#include "platform/core/random.h"
+#include "rules/fen.h"
+#include "rules/movegen.h"
+#include "rules/square.h"
+
+namespace {
+
+Position Read(const char* fen) {
+  const FenReadResult read = ReadFen(fen);
+  EXPECT_TRUE(read.position) << fen << ": " << read.error;
+  return read.position.value_or(Position{});
+}
+
+int Code(const MoveCodeTable& table, const char* from, const char* to) {
+  return table.At(square::FromName(from), square::FromName(to));
+}
+
+TEST(MoveCodesTest, StartPositionGivesTwentyQuietMovesASide) {
+  const MoveCodeTable table = ComputeMoveCodes(Position::Start(), true);
+  int white_quiet = 0, black_quiet = 0, other_positive = 0;
+  for (int from = 0; from < 64; ++from) {
+    for (int to = 0; to < 64; ++to) {
+      const int code = table.At(from, to);
+      if (code == kQuiet) ++(from < 32 ? white_quiet : black_quiet);
+      else if (code != kNoMove) ++other_positive;
+    }
+  }
+  EXPECT_EQ(white_quiet, 20);
+  EXPECT_EQ(black_quiet, 20);
+  EXPECT_EQ(other_positive, 0);
+  EXPECT_TRUE(table.white_has_moves && table.black_has_moves);
+}
+
+TEST(MoveCodesTest, PinnedPiecesMoveOnlyAlongThePin) {
+  // The rook on e2 is pinned by the rook on e7: it may slide along the e-file
+  // and take the pinner, nothing else.
+  const MoveCodeTable rook = ComputeMoveCodes(Read("4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1"), true);
+  EXPECT_EQ(Code(rook, "e2", "e5"), kQuiet);
+  EXPECT_EQ(Code(rook, "e2", "e7"), kCapture);
+  EXPECT_EQ(Code(rook, "e2", "a2"), kKingExposed);
+  EXPECT_EQ(Code(rook, "e2", "h2"), kKingExposed);
+  EXPECT_EQ(Code(rook, "e2", "e8"), kNoMove);
+  // A pinned knight has no square on the pin line: every target is dimmed.
+  const MoveCodeTable knight = ComputeMoveCodes(Read("4k3/8/8/8/8/4r3/4N3/4K3 w - - 0 1"), true);
+  for (const char* to : {"c1", "c3", "d4", "f4", "g3", "g1"}) EXPECT_EQ(Code(knight, "e2", to), kKingExposed) << to;
+  // The pinning rook of the other side keeps its own codes; the side not to
+  // move is generated too.
+  EXPECT_EQ(Code(knight, "e3", "e2"), kCapture);
+  EXPECT_EQ(Code(knight, "e3", "a3"), kQuiet);
+}
+
+TEST(MoveCodesTest, WithoutTheKingTestNoMoveIsDimmed) {
+  const MoveCodeTable table = ComputeMoveCodes(Read("4k3/8/8/8/8/4r3/4N3/4K3 w - - 0 1"), false);
+  EXPECT_EQ(Code(table, "e2", "c3"), kQuiet);
+  EXPECT_EQ(Code(table, "e1", "e2"), kNoMove);
+}
+
+TEST(MoveCodesTest, CastlingNeedsRightsHomeSquaresAndUnattackedPath) {
+  struct Case {
+    const char* why;
+    const char* fen;
+    int short_code;
+    int long_code;
+  };
+  const Case cases[] = {
+      {"free path", "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", kCastling, kCastling},
+      {"pawn on e2 covers d1 and f1", "4k3/8/8/8/8/8/4p3/R3K2R w KQ - 0 1", kNoMove, kNoMove},
+      {"pawn on g2 covers f1", "4k3/8/8/8/8/8/6p1/R3K2R w KQ - 0 1", kNoMove, kCastling},
+      {"knight covers g1", "4k3/8/8/8/8/7n/8/R3K2R w KQ - 0 1", kNoMove, kCastling},
+      {"king in check", "k3r3/8/8/8/8/8/8/R3K2R w KQ - 0 1", kNoMove, kNoMove},
+      {"b1 attacked is no obstacle", "1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", kCastling, kCastling},
+      {"b1 occupied", "4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", kCastling, kNoMove},
+      {"no rights", "4k3/8/8/8/8/8/8/R3K2R w - - 0 1", kNoMove, kNoMove},
+      {"rook not at home", "4k3/8/8/8/8/8/8/1R2K1R1 w KQ - 0 1", kNoMove, kNoMove},
+  };
+  for (const Case& c : cases) {
+    const MoveCodeTable table = ComputeMoveCodes(Read(c.fen), true);
+    EXPECT_EQ(Code(table, "e1", "g1"), c.short_code) << c.why;
+    EXPECT_EQ(Code(table, "e1", "c1"), c.long_code) << c.why;
+  }
+}
+
+TEST(MoveCodesTest, KingAwayFromHomeCannotCastle) {
+  const MoveCodeTable table = ComputeMoveCodes(Read("4k3/8/8/8/8/8/8/R2K3R w KQ - 0 1"), true);
+  EXPECT_EQ(Code(table, "d1", "b1"), kNoMove);
+  EXPECT_EQ(Code(table, "d1", "f1"), kNoMove);
+}
+
+TEST(MoveCodesTest, BlackCastlesOnItsOwnRank) {
+  const MoveCodeTable table = ComputeMoveCodes(Read("r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1"), true);
+  EXPECT_EQ(Code(table, "e8", "g8"), kCastling);
+  EXPECT_EQ(Code(table, "e8", "c8"), kCastling);
+}
+
+TEST(MoveCodesTest, EnPassantCaptureAndItsKingTest) {
+  const MoveCodeTable plain = ComputeMoveCodes(Read("4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1"), true);
+  EXPECT_EQ(Code(plain, "d4", "e3"), kCapture);
+  EXPECT_EQ(Code(plain, "d4", "d3"), kQuiet);
+  // Taking en passant takes both pawns off rank 4 and opens it for the rook.
+  const MoveCodeTable exposed = ComputeMoveCodes(Read("8/8/8/8/k2pP2R/8/8/4K3 b - e3 0 1"), true);
+  EXPECT_EQ(Code(exposed, "d4", "e3"), kKingExposed);
+  EXPECT_EQ(Code(exposed, "d4", "d3"), kQuiet);
+  // No pawn to take on the host square: no capture.
+  const MoveCodeTable no_host = ComputeMoveCodes(Read("4k3/8/8/8/3p4/8/8/4K3 b - e3 0 1"), true);
+  EXPECT_EQ(Code(no_host, "d4", "e3"), kNoMove);
+}
+
+TEST(MoveCodesTest, PawnsMoveForwardOnlyAndCaptureDiagonally) {
+  const MoveCodeTable table = ComputeMoveCodes(Read("4k3/8/8/8/8/3b4/P3P3/4K3 w - - 0 1"), true);
+  EXPECT_EQ(Code(table, "a2", "a3"), kQuiet);
+  EXPECT_EQ(Code(table, "a2", "a4"), kQuiet);
+  EXPECT_EQ(Code(table, "a2", "a5"), kNoMove);
+  EXPECT_EQ(Code(table, "a2", "b3"), kNoMove);
+  EXPECT_EQ(Code(table, "e2", "d3"), kCapture);
+  EXPECT_EQ(Code(table, "a2", "h3"), kNoMove);  // no wrap around the edge
+  const MoveCodeTable blocked = ComputeMoveCodes(Read("4k3/8/8/8/4n3/8/4P3/4K3 w - - 0 1"), true);
+  EXPECT_EQ(Code(blocked, "e2", "e3"), kQuiet);
+  EXPECT_EQ(Code(blocked, "e2", "e4"), kNoMove);
+}
+
+// The tables and the move list come from the same rules: over many positions of
+// random games the legal codes of the side to move are exactly the legal moves.
+TEST(MoveCodesTest, LegalCodesMatchTheLegalMovesOverRandomGames) {
+  platform::Random random(20240611);
+  for (int game = 0; game < 40; ++game) {
+    Position pos = Read(game % 2 == 0 ? kStartFen.data()
+                                      : "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    for (int ply = 0; ply < 120; ++ply) {
+      MoveList legal;
+      GenerateLegalMoves(pos, legal);
+      std::set<std::pair<int, int>> from_moves;
+      for (const Move& move : legal) from_moves.insert({move.from, move.to});
+      const MoveCodeTable table = ComputeMoveCodes(pos, true);
+      std::set<std::pair<int, int>> from_codes;
+      for (int from = 0; from < 64; ++from) {
+        if (SideOf(pos.At(from)) != pos.active_side) continue;
+        for (int to = 0; to < 64; ++to) {
+          if (IsLegalCode(table.At(from, to))) from_codes.insert({from, to});
+        }
+      }
+      ASSERT_EQ(from_moves, from_codes) << WriteFen(pos);
+      ASSERT_EQ(table.HasMoves(pos.active_side), !legal.empty());
+      if (legal.empty()) break;
+      pos.Make(legal[static_cast<size_t>(random.Range(0, static_cast<int>(legal.size())))]);
+    }
+  }
+}
+
+using ChessManagerMovesTest = ChessFixture;
+
+TEST_F(ChessManagerMovesTest, FillsEveryPieceTableAndTheFlags) {
+  Setup();
+  EXPECT_EQ(chess_->board[12]->moves[28], kQuiet);  // e2-e4
+  EXPECT_EQ(chess_->board[62]->moves[45], kQuiet);  // Ng8-f6
+  EXPECT_TRUE(chess_->w_has_moves);
+  EXPECT_TRUE(chess_->b_has_moves);
+  EXPECT_FALSE(chess_->wKing_check || chess_->bKing_check);
+}
+
+TEST_F(ChessManagerMovesTest, CheckLegalMoveTakesOnlyLegalMovesOfTheSideToMove) {
+  Setup("4k3/8/8/8/8/4r3/4N3/4K3 w - - 0 1");
+  EXPECT_TRUE(chess_->CheckLegalMove(4, 3));     // Ke1-d1
+  EXPECT_FALSE(chess_->CheckLegalMove(12, 18));  // pinned knight: code 3
+  EXPECT_FALSE(chess_->CheckLegalMove(4, 20));   // king two squares: code 0
+  EXPECT_FALSE(chess_->CheckLegalMove(0, 8));    // empty square
+  EXPECT_FALSE(chess_->CheckLegalMove(20, 16));  // the black rook, black not to move
+  EXPECT_FALSE(chess_->CheckLegalMove(-1, 3));
+  EXPECT_FALSE(chess_->CheckLegalMove(4, 64));
+}
+
+TEST_F(ChessManagerMovesTest, PinnedBishopStillGivesCheck) {
+  // The bishop blocks the rook's check on its king's rank and from there
+  // checks the black king; the rook, pinned in turn, cannot take it: mate.
+  Setup("5RRR/8/8/4B3/K5r1/8/8/4N1k1 w - - 0 1");
+  ASSERT_TRUE(chess_->wKing_check);
+  Play("Bd4");
+  EXPECT_TRUE(chess_->bKing_check);
+  EXPECT_FALSE(chess_->b_has_moves);
+  EXPECT_EQ(ChessManager::GetGameConditions(), GameCondition::B_CHECKMATE);
+  EXPECT_EQ(chess_->GetPGNRecord().back(), "Bd4#");
+  EXPECT_TRUE(board_->king_check_shown);
+  EXPECT_EQ(board_->king_check_square, 6);
+}
+
+}  // namespace
