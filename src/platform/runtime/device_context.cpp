@@ -49,6 +49,16 @@ DeviceContext::~DeviceContext() {
   g_current.compare_exchange_strong(self, nullptr);
 }
 
+size_t DeviceContext::NextStateSlot() {
+  static std::atomic<size_t> next{0};
+  size_t slot = next.fetch_add(1);
+  if (slot >= kMaxStateClasses) {
+    std::fprintf(stderr, "too many classes with class-wide state\n");
+    std::abort();
+  }
+  return slot;
+}
+
 DeviceContext& DeviceContext::Current() {
   DeviceContext* context = g_current.load();
   if (!context) {

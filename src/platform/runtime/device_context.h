@@ -5,10 +5,12 @@
 // class-wide state of every game class. A host makes its context current while it
 // steps a frame, so two hosts in one process are two independent devices, and a
 // new host starts every class from its first-run values.
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/core/clock.h"
@@ -52,19 +54,31 @@ class DeviceContext {
   static void SetCurrent(DeviceContext* context);
 
   // The class-wide state of T for this device, created from T's member
-  // initialisers on first use.
+  // initialisers on first use. Safe to call from a device's background threads:
+  // a state once made is read without a lock; making one takes the lock.
   template <class T>
   T& State() {
-    auto it = states_.find(std::type_index(typeid(T)));
-    if (it == states_.end()) {
-      it = states_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+    const size_t slot = StateSlot<T>();
+    if (void* state = state_slots_[slot].load(std::memory_order_acquire)) {
+      return *static_cast<T*>(state);
     }
-    return *static_cast<T*>(it->second.get());
+    std::lock_guard lock(states_mutex_);
+    void* state = state_slots_[slot].load(std::memory_order_relaxed);
+    if (!state) {
+      auto owned = std::make_shared<T>();
+      state = owned.get();
+      owned_states_[slot] = std::move(owned);
+      state_slots_[slot].store(state, std::memory_order_release);
+    }
+    return *static_cast<T*>(state);
   }
-  // Forgets T's state so its next use starts from first-run values.
+  // Forgets T's state so its next use starts from first-run values. Main thread only.
   template <class T>
   void ResetState() {
-    states_.erase(std::type_index(typeid(T)));
+    const size_t slot = StateSlot<T>();
+    std::lock_guard lock(states_mutex_);
+    state_slots_[slot].store(nullptr, std::memory_order_release);
+    owned_states_.erase(slot);
   }
 
   PrefStore& prefs() { return *prefs_; }
@@ -85,7 +99,17 @@ class DeviceContext {
   const Clock* clock_;
   Random random_;
   std::unique_ptr<PrefStore> prefs_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+  // One slot per class that keeps class-wide state, numbered process-wide on first use.
+  static constexpr size_t kMaxStateClasses = 512;
+  static size_t NextStateSlot();
+  template <class T>
+  static size_t StateSlot() {
+    static const size_t slot = NextStateSlot();
+    return slot;
+  }
+  std::array<std::atomic<void*>, kMaxStateClasses> state_slots_{};
+  std::mutex states_mutex_;
+  std::unordered_map<size_t, std::shared_ptr<void>> owned_states_;
   TimeState time_;
   InputState input_;
   ApplicationState application_;
