@@ -13,6 +13,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/weak_ref.h"
+#include "rules/fen.h"
 #include "rules/position.h"
 #include "types/game_condition.h"
 
@@ -24,7 +25,7 @@ class ChessManager : public platform::Component {
  public:
   using GameCondition = ::GameCondition;
 
-  static constexpr const char* fen_initial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  static constexpr const char* fen_initial = kStartFen.data();
 
   // The content of one square: its type letter ("K", "Q", "R", "B", "N", "P"),
   // its side and its move code towards every square.

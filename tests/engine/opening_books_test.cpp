@@ -20,10 +20,8 @@ class OpeningBooksTest : public EngineTest {
     ASSERT_NE(SharedOBookData(), nullptr) << "the build writes " << BookResourcePath(kMemoryBookResource);
   }
 
-  // Every key of both books with its stored moves.
-  static std::map<int, std::set<int16_t>> AllEntries() {
+  static std::map<int, std::set<int16_t>> MemoryEntries() {
     std::map<int, std::set<int16_t>> entries;
-    for (const auto& [key, moves] : *SharedFileBook()) entries[key].insert(moves.begin(), moves.end());
     const OBookData& memory = *SharedOBookData();
     int key = 0;
     size_t start = 0;
@@ -33,6 +31,21 @@ class OpeningBooksTest : public EngineTest {
       start += static_cast<size_t>(memory.ob_idx[i + 1]);
     }
     return entries;
+  }
+
+  // Every key of both books with its stored moves.
+  static std::map<int, std::set<int16_t>> AllEntries() {
+    std::map<int, std::set<int16_t>> entries = MemoryEntries();
+    for (const auto& [key, moves] : *SharedFileBook()) entries[key].insert(moves.begin(), moves.end());
+    return entries;
+  }
+
+  static std::set<std::string> Texts(const std::set<int16_t>& moves) {
+    std::set<std::string> texts;
+    for (int16_t move : moves) {
+      texts.insert(Move{static_cast<uint8_t>(BookMoveFrom(move)), static_cast<uint8_t>(BookMoveTo(move)), 0, 0}.ToString());
+    }
+    return texts;
   }
 
   // Follows the book moves from the start position, checking each one is legal,
@@ -64,19 +77,39 @@ TEST_F(OpeningBooksTest, EveryEntryIsALegalMoveOfAPositionTheBookReaches) {
   EXPECT_EQ(visited.size(), entries.size());
 }
 
-TEST_F(OpeningBooksTest, TheStartAndTheMainRepliesAreInTheInMemoryBook) {
+TEST_F(OpeningBooksTest, TheStartAndTheMainRepliesAreAnsweredFromTheInMemoryBook) {
+  struct Case {
+    const char* fen;
+    std::set<std::string> moves;
+  } cases[] = {
+      {kStartFen, {"b2b3", "c2c4", "d2d3", "d2d4", "e2e4", "f2f4", "g1f3", "g2g3"}},
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", {"c7c5", "c7c6", "e7e5", "e7e6"}},
+      {"rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1", {"d7d5", "g8f6"}},
+  };
+  const std::map<int, std::set<int16_t>> memory = MemoryEntries();
+  for (const Case& c : cases) {
+    ChessEngine engine = MakeEngine();
+    ASSERT_TRUE(engine.Initialize(c.fen));
+    const auto entry = memory.find(engine.GetHashCode());
+    ASSERT_NE(entry, memory.end()) << c.fen;
+    EXPECT_EQ(Texts(entry->second), c.moves) << c.fen;
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(c.moves.count(engine.GetNextMove(c.fen, "", 4)), 1u) << c.fen;
+      EXPECT_EQ(engine.Nodes(), 0u) << c.fen;
+    }
+  }
+}
+
+TEST_F(OpeningBooksTest, SidelinesAreAnsweredFromTheFileBook) {
+  // After 1. e4 d5 (the Scandinavian) only the file book knows the position.
+  const char* fen = "rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 2";
   ChessEngine engine = MakeEngine();
-  const std::set<std::string> firstMoves = {"e2e4", "d2d4", "c2c4", "g1f3", "g2g3", "b2b3", "f2f4"};
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(firstMoves.count(engine.GetNextMove(kStartFen, "", 4)), 1u);
-    EXPECT_EQ(engine.Nodes(), 0u);
-  }
-  const std::set<std::string> repliesToE4 = {"e7e5", "c7c5", "e7e6", "c7c6", "d7d5", "d7d6", "g7g6", "g8f6", "b7b6", "b8c6"};
-  for (int i = 0; i < 10; ++i) {
-    const std::string reply = engine.GetNextMove("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "", 4);
-    EXPECT_EQ(repliesToE4.count(reply), 1u) << reply;
-    EXPECT_EQ(engine.Nodes(), 0u);
-  }
+  ASSERT_TRUE(engine.Initialize(fen));
+  const int key = engine.GetHashCode();
+  EXPECT_FALSE(MemoryEntries().count(key));
+  ASSERT_TRUE(SharedFileBook()->count(key));
+  EXPECT_EQ(engine.GetNextMove(fen, "", 4), "e4d5");
+  EXPECT_EQ(engine.Nodes(), 0u);
 }
 
 }  // namespace
