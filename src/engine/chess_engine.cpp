@@ -18,7 +18,9 @@ uint32_t ClockSeed() {
 // Clears the thinking flag however the search ends.
 class ThinkingScope {
  public:
-  explicit ThinkingScope(std::atomic<bool>& flag) : flag_(flag) { flag_.store(true, std::memory_order_relaxed); }
+  explicit ThinkingScope(std::atomic<bool>& flag) : flag_(flag) {
+    flag_.store(true, std::memory_order_relaxed);
+  }
   ~ThinkingScope() { flag_.store(false, std::memory_order_relaxed); }
   ThinkingScope(const ThinkingScope&) = delete;
   ThinkingScope& operator=(const ThinkingScope&) = delete;
@@ -74,7 +76,8 @@ std::vector<Move> ChessEngine::LegalMoves() {
   return legal;
 }
 
-std::string ChessEngine::GetNextMove(std::string_view fen, std::string_view repetitionMoveCandidate, int depth) {
+std::string ChessEngine::GetNextMove(std::string_view fen, std::string_view repetitionMoveCandidate,
+                                     int depth) {
   if (Thinking()) return {};
   nodes_ = 0;
   lastScore_ = 0;
@@ -115,7 +118,8 @@ std::string ChessEngine::BookMove() {
 }
 
 std::string ChessEngine::LegalBookMove(int16_t bookMove, const char* bookName) {
-  const Move wanted{static_cast<uint8_t>(BookMoveFrom(bookMove)), static_cast<uint8_t>(BookMoveTo(bookMove)), 0, 0};
+  const Move wanted{static_cast<uint8_t>(BookMoveFrom(bookMove)), static_cast<uint8_t>(BookMoveTo(bookMove)),
+                    0, 0};
   for (const Move& legal : LegalMoves()) {
     if (legal == wanted) return wanted.ToString();
   }

@@ -135,6 +135,7 @@ class ChessEngine {
   void AddPlyMove(int from, int to, int bits);
   void AddPlyPromotionMove(int from, int to, int bits);
   void AppendMove(Move move, int score);
+  void GeneratePly(bool capturesOnly);
   void GeneratePawnMoves(int square, bool capturesOnly);
   void GeneratePieceMoves(int square, bool capturesOnly);
   void GenerateCastling();
@@ -151,6 +152,7 @@ class ChessEngine {
   int EvalDarkKing(int square) const;
   int EvalLightKingPawn(int file) const;
   int EvalDarkKingPawn(int file) const;
+  int EvalKing(int side, int square) const;
   int EvalRook(int side, int square) const;
 
   Move& PV(int fromPly, int index) { return pv_[static_cast<size_t>(fromPly * plyCapacity_ + index)]; }

@@ -99,34 +99,27 @@ int ChessEngine::EvalDarkPawn(int square) const {
   return r;
 }
 
-int ChessEngine::EvalLightKing(int square) const {
-  int r = kingPcSq[square];
-  const int file = File(square);
-  if (file < 3) {
-    r += EvalLightKingPawn(1) + EvalLightKingPawn(2) + EvalLightKingPawn(3) / 2;
-  } else if (file > 4) {
-    r += EvalLightKingPawn(8) + EvalLightKingPawn(7) + EvalLightKingPawn(6) / 2;
-  } else {
-    for (int f = file; f <= file + 2; ++f) {
-      if (pawnRank_[LIGHT][f] == 0 && pawnRank_[DARK][f] == 7) r -= 10;
-    }
-  }
-  return r * pieceMat_[DARK] / KING_SAFETY_FULL_MATERIAL;
-}
+int ChessEngine::EvalLightKing(int square) const { return EvalKing(LIGHT, square); }
 
-int ChessEngine::EvalDarkKing(int square) const {
-  int r = kingPcSq[Flip(square)];
+int ChessEngine::EvalDarkKing(int square) const { return EvalKing(DARK, square); }
+
+// The table value plus the pawn shield on the wing the king stands on, or a
+// penalty for every open file around a king still in the centre; scaled by the
+// opponent's pieces, so king safety fades as they leave the board.
+int ChessEngine::EvalKing(int side, int square) const {
+  auto shield = [this, side](int f) { return side == LIGHT ? EvalLightKingPawn(f) : EvalDarkKingPawn(f); };
+  int r = kingPcSq[side == LIGHT ? square : Flip(square)];
   const int file = File(square);
   if (file < 3) {
-    r += EvalDarkKingPawn(1) + EvalDarkKingPawn(2) + EvalDarkKingPawn(3) / 2;
+    r += shield(1) + shield(2) + shield(3) / 2;
   } else if (file > 4) {
-    r += EvalDarkKingPawn(8) + EvalDarkKingPawn(7) + EvalDarkKingPawn(6) / 2;
+    r += shield(8) + shield(7) + shield(6) / 2;
   } else {
     for (int f = file; f <= file + 2; ++f) {
       if (pawnRank_[LIGHT][f] == 0 && pawnRank_[DARK][f] == 7) r -= 10;
     }
   }
-  return r * pieceMat_[LIGHT] / KING_SAFETY_FULL_MATERIAL;
+  return r * pieceMat_[side ^ 1] / KING_SAFETY_FULL_MATERIAL;
 }
 
 int ChessEngine::EvalLightKingPawn(int f) const {

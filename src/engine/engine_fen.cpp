@@ -70,7 +70,8 @@ const char* ReadBoard(std::string_view field, ParsedFen& out) {
       if (file >= 8) return "rank with more than 8 squares";
       if (kind == ChessEngine::PAWN && (row == 0 || row == 7)) return "pawn on the first or last rank";
       const int square = row * 8 + file;
-      out.color[square] = std::isupper(static_cast<unsigned char>(c)) ? ChessEngine::LIGHT : ChessEngine::DARK;
+      out.color[square] =
+          std::isupper(static_cast<unsigned char>(c)) ? ChessEngine::LIGHT : ChessEngine::DARK;
       out.piece[square] = kind;
       ++file;
     }

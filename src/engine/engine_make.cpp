@@ -82,10 +82,22 @@ void ChessEngine::MoveRookForCastling(int kingTarget, bool undo) {
   int from = -1;
   int to = -1;
   switch (kingTarget) {
-    case G1: from = H1; to = F1; break;
-    case C1: from = A1; to = D1; break;
-    case G8: from = H8; to = F8; break;
-    case C8: from = A8; to = D8; break;
+    case G1:
+      from = H1;
+      to = F1;
+      break;
+    case C1:
+      from = A1;
+      to = D1;
+      break;
+    case G8:
+      from = H8;
+      to = F8;
+      break;
+    case C8:
+      from = A8;
+      to = D8;
+      break;
     default: return;
   }
   if (undo) std::swap(from, to);

@@ -14,40 +14,35 @@ constexpr int kPromotionScore = 1'000'000;
 constexpr int kCaptureScore = 1'000'000;
 }  // namespace
 
-void ChessEngine::GeneratePlyMoves() {
-  moveIndexList_[ply_ + 1] = moveIndexList_[ply_];
-  for (int square = 0; square < SQUARE_NO; ++square) {
-    if (color_[square] != side_) continue;
-    if (piece_[square] == PAWN) {
-      GeneratePawnMoves(square, false);
-    } else {
-      GeneratePieceMoves(square, false);
-    }
-  }
-  GenerateCastling();
-  GenerateEnPassant();
-}
+void ChessEngine::GeneratePlyMoves() { GeneratePly(false); }
 
-void ChessEngine::GeneratePlyCaptureMoves() {
+void ChessEngine::GeneratePlyCaptureMoves() { GeneratePly(true); }
+
+// The capture search's pass adds only captures, and of the pawn steps only those
+// that promote; it offers no castling.
+void ChessEngine::GeneratePly(bool capturesOnly) {
   moveIndexList_[ply_ + 1] = moveIndexList_[ply_];
   for (int square = 0; square < SQUARE_NO; ++square) {
     if (color_[square] != side_) continue;
     if (piece_[square] == PAWN) {
-      GeneratePawnMoves(square, true);
+      GeneratePawnMoves(square, capturesOnly);
     } else {
-      GeneratePieceMoves(square, true);
+      GeneratePieceMoves(square, capturesOnly);
     }
   }
+  if (!capturesOnly) GenerateCastling();
   GenerateEnPassant();
 }
 
 // The capture search keeps only the pawn steps that promote.
 void ChessEngine::GeneratePawnMoves(int s, bool capturesOnly) {
   const int forward = side_ == LIGHT ? -8 : 8;
-  const int captureLeft = side_ == LIGHT ? -9 : 7;    // towards file a
-  const int captureRight = side_ == LIGHT ? -7 : 9;   // towards file h
-  if (File(s) != 0 && color_[s + captureLeft] == xside_) AddPlyMove(s, s + captureLeft, Move::CAPTURE | Move::PAWN_MOVE);
-  if (File(s) != 7 && color_[s + captureRight] == xside_) AddPlyMove(s, s + captureRight, Move::CAPTURE | Move::PAWN_MOVE);
+  const int captureLeft = side_ == LIGHT ? -9 : 7;   // towards file a
+  const int captureRight = side_ == LIGHT ? -7 : 9;  // towards file h
+  if (File(s) != 0 && color_[s + captureLeft] == xside_)
+    AddPlyMove(s, s + captureLeft, Move::CAPTURE | Move::PAWN_MOVE);
+  if (File(s) != 7 && color_[s + captureRight] == xside_)
+    AddPlyMove(s, s + captureRight, Move::CAPTURE | Move::PAWN_MOVE);
   if (color_[s + forward] != EMPTY) return;
   const bool onStartRank = side_ == LIGHT ? s >= 48 : s <= 15;
   const bool stepPromotes = side_ == LIGHT ? s <= 15 : s >= 48;
@@ -117,7 +112,8 @@ void ChessEngine::AddPlyMove(int from, int to, int bits) {
   }
   const int score = color_[to] == EMPTY ? heuristicHistory_[from * 64 + to]
                                         : kCaptureScore + 10 * piece_[to] - piece_[from];
-  AppendMove(Move{static_cast<uint8_t>(from), static_cast<uint8_t>(to), 0, static_cast<uint8_t>(bits)}, score);
+  AppendMove(Move{static_cast<uint8_t>(from), static_cast<uint8_t>(to), 0, static_cast<uint8_t>(bits)},
+             score);
 }
 
 void ChessEngine::AddPlyPromotionMove(int from, int to, int bits) {

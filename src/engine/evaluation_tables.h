@@ -1,6 +1,7 @@
 #pragma once
 // Evaluation constants and piece-square tables, indexed by square from a8 (0) to
 // h1 (63) as seen by the light side; the dark side reads the mirrored square.
+#include <algorithm>
 #include <array>
 
 namespace Orlek::Chess::Engine::Eval {
@@ -31,25 +32,23 @@ inline constexpr std::array<int, 64> pawnPcSq = {
     0,  0,  0,  -40, -40, 0,  0,  0,   //
     0,  0,  0,  0,   0,   0,  0,  0};
 
-inline constexpr std::array<int, 64> knightPcSq = {
-    -10, -10, -10, -10, -10, -10, -10, -10,  //
-    -10, 0,   0,   0,   0,   0,   0,   -10,  //
-    -10, 0,   5,   5,   5,   5,   0,   -10,  //
-    -10, 0,   5,   10,  10,  5,   0,   -10,  //
-    -10, 0,   5,   10,  10,  5,   0,   -10,  //
-    -10, 0,   5,   5,   5,   5,   0,   -10,  //
-    -10, 0,   0,   0,   0,   0,   0,   -10,  //
-    -10, -30, -10, -10, -10, -10, -30, -10};
+// Knights and bishops share one table on ranks 8 to 2: -10 on the outer ring, 0
+// on the second, 5 on the third, 10 in the centre. Only rank 1 differs.
+constexpr std::array<int, 64> MinorPieceTable(std::array<int, 8> rank1) {
+  constexpr int kRing[4] = {-10, 0, 5, 10};
+  std::array<int, 64> table{};
+  for (int square = 0; square < 56; ++square) {
+    const int row = square / 8;
+    const int file = square % 8;
+    const int fromEdge = std::min(std::min(row, 7 - row), std::min(file, 7 - file));
+    table[static_cast<size_t>(square)] = row == 0 ? -10 : kRing[fromEdge];
+  }
+  for (int file = 0; file < 8; ++file) table[static_cast<size_t>(56 + file)] = rank1[static_cast<size_t>(file)];
+  return table;
+}
 
-inline constexpr std::array<int, 64> bishopPcSq = {
-    -10, -10, -10, -10, -10, -10, -10, -10,  //
-    -10, 0,   0,   0,   0,   0,   0,   -10,  //
-    -10, 0,   5,   5,   5,   5,   0,   -10,  //
-    -10, 0,   5,   10,  10,  5,   0,   -10,  //
-    -10, 0,   5,   10,  10,  5,   0,   -10,  //
-    -10, 0,   5,   5,   5,   5,   0,   -10,  //
-    -10, 0,   0,   0,   0,   0,   0,   -10,  //
-    -10, -10, -20, -10, -10, -20, -10, -10};
+inline constexpr std::array<int, 64> knightPcSq = MinorPieceTable({-10, -30, -10, -10, -10, -10, -30, -10});
+inline constexpr std::array<int, 64> bishopPcSq = MinorPieceTable({-10, -10, -20, -10, -10, -20, -10, -10});
 
 inline constexpr std::array<int, 64> kingPcSq = {
     -40, -40, -40, -40, -40, -40, -40, -40,  //

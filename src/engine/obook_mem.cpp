@@ -62,7 +62,8 @@ int16_t OBookMem::OBookGet(int ob_hashkey) {
 }
 
 std::string FormatOBookData(const OBookData& data) {
-  std::string text = std::to_string(data.ob_idx.size() / 2) + " " + std::to_string(data.ob_moves.size()) + "\n";
+  std::string text =
+      std::to_string(data.ob_idx.size() / 2) + " " + std::to_string(data.ob_moves.size()) + "\n";
   for (size_t i = 0; i + 1 < data.ob_idx.size(); i += 2) {
     text += std::to_string(data.ob_idx[i]) + " " + std::to_string(data.ob_idx[i + 1]) + "\n";
   }

@@ -15,8 +15,8 @@
 namespace Orlek::Chess::Engine {
 
 struct OpeningSource {
-  std::string name;  // for error messages
-  std::string text;  // lines of SAN moves; move numbers and "#" comments are skipped
+  std::string name;           // for error messages
+  std::string text;           // lines of SAN moves; move numbers and "#" comments are skipped
   bool inMemoryBook = false;  // its lines also go into the in-memory book
 };
 

@@ -57,19 +57,19 @@ TEST(OBookData, DamagedTextIsRejectedWhole) {
   const std::string e2e4 = std::to_string(kE2E4);
   const char* cases[] = {
       "",
-      "1 1\n100 1\n",                             // a move missing
-      "1 1\n100 1\n13348 5\n",                    // a move too many
-      "1 2\n100 1\n13348\n13348\n",               // counts do not add up
-      "1 1\n0 1\n13348\n",                        // delta not positive
+      "1 1\n100 1\n",                                     // a move missing
+      "1 1\n100 1\n13348 5\n",                            // a move too many
+      "1 2\n100 1\n13348\n13348\n",                       // counts do not add up
+      "1 1\n0 1\n13348\n",                                // delta not positive
       "2 2\n2000000000 1\n2000000000 1\n13348\n13348\n",  // key beyond 32 bits
-      "1 1\n100 0\n13348\n",                      // count not positive
-      "1 1\n100 1\nx\n",                          // not a number
-      "1 1\n100 1\n13364\n",                      // 52 -> 52: same square
-      "1 1\n100 1\n16436\n",                      // origin 64
+      "1 1\n100 0\n13348\n",                              // count not positive
+      "1 1\n100 1\nx\n",                                  // not a number
+      "1 1\n100 1\n13364\n",                              // 52 -> 52: same square
+      "1 1\n100 1\n16436\n",                              // origin 64
       "1 1\n100 1\n-5\n",
       "-1 0\n",
-      "1 1\n100 1\n13348\n7\n",                   // trailing data
-      "99999999 1\n",                             // absurd count
+      "1 1\n100 1\n13348\n7\n",  // trailing data
+      "99999999 1\n",            // absurd count
   };
   for (const char* text : cases) EXPECT_FALSE(ParseOBookData(text)) << text;
   EXPECT_TRUE(ParseOBookData("1 1\n100 1\n" + e2e4 + "\n"));

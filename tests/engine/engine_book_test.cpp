@@ -48,7 +48,8 @@ TEST_F(EngineBookTest, FromFullMoveSixTheBooksAreNotAsked) {
   ChessEngine engine = MakeEngine();
   engine.UseBooks(&memory, nullptr);
   EXPECT_EQ(engine.GetNextMove("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 5", "", 1), "a2a3");
-  const std::string searched = engine.GetNextMove("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 6", "", 1);
+  const std::string searched =
+      engine.GetNextMove("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 6", "", 1);
   EXPECT_FALSE(searched.empty());
   EXPECT_GT(engine.Nodes(), 0u);
 }

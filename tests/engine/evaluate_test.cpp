@@ -60,9 +60,9 @@ TEST_F(EvaluateTest, TheMirroredPositionScoresTheSameForTheSideToMove) {
   const char* positions[] = {
       "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 6",
       "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-      "2kr3r/ppp2ppp/2n5/3q4/3P4/2P2N2/P4PPP/R2QR1K1 b - - 0 15",   // castled kings, shields
-      "6k1/5p2/6p1/8/8/1P6/P4PPK/8 w - - 0 40",                     // endgame kings, pawns
-      "4k3/1R6/8/2p5/2P5/8/6r1/4K3 w - - 0 30",                     // rooks on the seventh
+      "2kr3r/ppp2ppp/2n5/3q4/3P4/2P2N2/P4PPP/R2QR1K1 b - - 0 15",  // castled kings, shields
+      "6k1/5p2/6p1/8/8/1P6/P4PPK/8 w - - 0 40",                    // endgame kings, pawns
+      "4k3/1R6/8/2p5/2P5/8/6r1/4K3 w - - 0 30",                    // rooks on the seventh
       "rnbqk2r/ppp2ppp/3p1n2/4p3/1bB1P3/2NP1N2/PPP2PPP/R1BQK2R w KQkq - 0 6",
   };
   for (const char* fen : positions) {

@@ -47,11 +47,11 @@ TEST_F(FenTest, ExtraWhiteSpaceBetweenFieldsIsAccepted) {
 TEST_F(FenTest, AFaultAnywhereRejectsTheWholeTextAndKeepsThePosition) {
   const char* bad[] = {
       "",
-      "4k3/8/8/8/8/8/8/4K3 w - - 0",              // no full-move field
-      "4k3/8/8/8/8/8/8/4K3 w - - 0 1 extra",      // seven fields
-      "4k3/8/8/8/8/8/8/4K3 x - - 0 1",            // side neither w nor b
+      "4k3/8/8/8/8/8/8/4K3 w - - 0",          // no full-move field
+      "4k3/8/8/8/8/8/8/4K3 w - - 0 1 extra",  // seven fields
+      "4k3/8/8/8/8/8/8/4K3 x - - 0 1",        // side neither w nor b
       "4k3/8/8/8/8/8/8/4K3 white - - 0 1",
-      "4k3/8/8/8/8/8/8/4K3 w - - zero 1",         // counters not numbers
+      "4k3/8/8/8/8/8/8/4K3 w - - zero 1",  // counters not numbers
       "4k3/8/8/8/8/8/8/4K3 w - - 0 1x",
       "4k3/8/8/8/8/8/8/4K3 w - - -1 1",
       "4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999",  // beyond an int
@@ -64,9 +64,9 @@ TEST_F(FenTest, AFaultAnywhereRejectsTheWholeTextAndKeepsThePosition) {
       "4kP2/8/8/8/8/8/8/4K3 w - - 0 1",           // pawn on the last rank
       "4k3/8/8/8/8/8/8/4K3 w KX - 0 1",           // unknown castling letter
       "4k3/8/8/8/8/8/8/4K3 w KK - 0 1",
-      "4k3/8/8/8/8/8/8/4K3 w - e4 0 1",           // en passant not on rank 3 or 6
+      "4k3/8/8/8/8/8/8/4K3 w - e4 0 1",  // en passant not on rank 3 or 6
       "4k3/8/8/8/8/8/8/4K3 w - i6 0 1",
-      "4k3/8/8/8/8/8/8/4K3 w - e3 0 1",           // rank 3 with light to move
+      "4k3/8/8/8/8/8/8/4K3 w - e3 0 1",  // rank 3 with light to move
       "4k3/8/8/8/8/8/8/4K3 b - e6 0 1",
   };
   ChessEngine engine = MakeEngine();

@@ -13,9 +13,7 @@ TEST(MoveText, WritesCoordinatesWithLowerCasePromotion) {
   } cases[] = {
       {Move{52, 36, 0, 24}, "e2e4"},  // e2 = 52, e4 = 36 in a8 = 0 numbering
       {Move{12, 4, 1, 48}, "e7e8n"},  // promote 1 is a knight
-      {Move{8, 0, 4, 48}, "a7a8q"},
-      {Move{63, 0, 0, 1}, "h1a8"},
-      {Move::Empty(), ""},
+      {Move{8, 0, 4, 48}, "a7a8q"},  {Move{63, 0, 0, 1}, "h1a8"}, {Move::Empty(), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.move.ToString(), c.text);
 }

@@ -91,25 +91,26 @@ TEST_F(MoveGenTest, CastlingRules) {
   } cases[] = {
       {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", true},
       {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", true},
-      {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "e1g1", false},           // no right
-      {"4kr2/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},         // f1 attacked
-      {"4k1r1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},        // g1 attacked
-      {"4k2r/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", true},          // h1 attacked is fine
-      {"2r1k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", false},        // c1 attacked
-      {"3rk3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", false},         // d1 attacked
-      {"1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", true},         // b1 attacked is fine
-      {"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", "e1c1", false},         // b1 occupied
-      {"4r1k1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},        // in check
-      {"4k3/8/8/8/8/8/8/R3K1NR w KQ - 0 1", "e1g1", false},         // g1 occupied
+      {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "e1g1", false},     // no right
+      {"4kr2/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},   // f1 attacked
+      {"4k1r1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},  // g1 attacked
+      {"4k2r/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", true},    // h1 attacked is fine
+      {"2r1k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", false},  // c1 attacked
+      {"3rk3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", false},   // d1 attacked
+      {"1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", true},   // b1 attacked is fine
+      {"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", "e1c1", false},   // b1 occupied
+      {"4r1k1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},  // in check
+      {"4k3/8/8/8/8/8/8/R3K1NR w KQ - 0 1", "e1g1", false},   // g1 occupied
       {"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8g8", true},
       {"r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8c8", true},
-      {"r3k2r/8/8/8/8/8/8/4KR2 b kq - 0 1", "e8g8", false},         // f8 attacked
-      {"r3k2r/8/8/8/8/8/8/3RK3 b kq - 0 1", "e8c8", false},         // d8 attacked
-      {"r3k2r/8/8/8/8/8/8/1R2K3 b kq - 0 1", "e8c8", true},         // b8 attacked is fine
+      {"r3k2r/8/8/8/8/8/8/4KR2 b kq - 0 1", "e8g8", false},  // f8 attacked
+      {"r3k2r/8/8/8/8/8/8/3RK3 b kq - 0 1", "e8c8", false},  // d8 attacked
+      {"r3k2r/8/8/8/8/8/8/1R2K3 b kq - 0 1", "e8c8", true},  // b8 attacked is fine
       // Rights without the king and the rook at home are not offered.
-      {"4k3/8/8/8/8/8/8/R4K1R w KQ - 0 1", "f1h1", false},
-      {"4k3/8/8/8/8/8/8/R3K1R1 w K - 0 1", "e1g1", false},
-      {"4k3/8/8/8/8/8/8/R3K2r w K - 0 1", "e1g1", false},
+      {"4k3/8/8/8/8/8/8/R2K3R w KQ - 0 1", "e1g1", false},  // the king is not on e1
+      {"4k3/8/8/8/8/8/8/R3K3 w KQ - 0 1", "e1g1", false},   // no rook on h1
+      {"4k3/8/8/8/8/8/8/R3K2n w KQ - 0 1", "e1g1", false},  // an enemy knight on h1
+      {"r3k3/8/8/8/8/8/8/4K3 b kq - 0 1", "e8g8", false},   // no rook on h8
   };
   for (const Case& c : cases) {
     ChessEngine engine = MakeEngine();
@@ -140,7 +141,7 @@ TEST_F(MoveGenTest, MovesFromOrToHomeSquaresClearTheirCastlingRights) {
     int bits;
     int rightsLeft;
   } cases[] = {
-      {"h1h2", 0, 2 | 4 | 8},          // king-side rook moves
+      {"h1h2", 0, 2 | 4 | 8},  // king-side rook moves
       {"a1a2", 0, 1 | 4 | 8},
       {"e1e2", 0, 4 | 8},              // king moves: both light rights go
       {"h1h8", Move::CAPTURE, 2 | 8},  // takes the rook on h8: light K and dark k go
@@ -217,21 +218,17 @@ TEST_F(MoveGenTest, AttacksFollowEachPiecesPattern) {
     int side;
     bool attacked;
   } cases[] = {
-      {"c5", ChessEngine::LIGHT, true},   // pawn d4
-      {"e5", ChessEngine::LIGHT, true},
-      {"b4", ChessEngine::LIGHT, true},   // pawn a3
-      {"c3", ChessEngine::LIGHT, true},   // knight b1
-      {"a3", ChessEngine::LIGHT, true},   // knight b1 onto its own pawn
-      {"h5", ChessEngine::LIGHT, true},   // rook along the rank
-      {"a4", ChessEngine::LIGHT, true},
-      {"a2", ChessEngine::LIGHT, false},  // rook blocked by the pawn on a3
-      {"a8", ChessEngine::LIGHT, true},   // rook up the file, bishop along the diagonal
-      {"e4", ChessEngine::LIGHT, true},   // bishop h1
-      {"g4", ChessEngine::LIGHT, false},
-      {"f5", ChessEngine::DARK, true},    // pawn g6 attacks downwards
-      {"h5", ChessEngine::DARK, true},
-      {"g5", ChessEngine::DARK, false},
-      {"d7", ChessEngine::DARK, true},    // king e8
+      {"c5", ChessEngine::LIGHT, true},                                      // pawn d4
+      {"e5", ChessEngine::LIGHT, true},  {"b4", ChessEngine::LIGHT, true},   // pawn a3
+      {"c3", ChessEngine::LIGHT, true},                                      // knight b1
+      {"a3", ChessEngine::LIGHT, true},                                      // knight b1 onto its own pawn
+      {"h5", ChessEngine::LIGHT, true},                                      // rook along the rank
+      {"a4", ChessEngine::LIGHT, true},  {"a2", ChessEngine::LIGHT, false},  // rook blocked by the pawn on a3
+      {"a8", ChessEngine::LIGHT, true},  // rook up the file, bishop along the diagonal
+      {"e4", ChessEngine::LIGHT, true},  // bishop h1
+      {"g4", ChessEngine::LIGHT, false}, {"f5", ChessEngine::DARK, true},  // pawn g6 attacks downwards
+      {"h5", ChessEngine::DARK, true},   {"g5", ChessEngine::DARK, false},
+      {"d7", ChessEngine::DARK, true},  // king e8
       {"e6", ChessEngine::DARK, false},
   };
   for (const Case& c : cases) {

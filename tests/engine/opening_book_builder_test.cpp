@@ -35,8 +35,9 @@ TEST_F(OpeningBookBuilderTest, EveryPositionOfALineStoresTheMovePlayedFromIt) {
 
 TEST_F(OpeningBookBuilderTest, PositionsPastFullMoveFiveAreNotStored) {
   std::string error;
-  const auto books = Build({{"main_a.txt", "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. Nf3 Nf6 6. Ng1 Ng8 7. e4\n", true}},
-                           &error);
+  const auto books = Build(
+      {{"main_a.txt", "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. Nf3 Nf6 6. Ng1 Ng8 7. e4\n", true}},
+      &error);
   ASSERT_TRUE(books) << error;
   // The knights dance through four positions; move 6 and 7 add nothing.
   EXPECT_EQ(books->positions, 4);
@@ -62,11 +63,11 @@ TEST_F(OpeningBookBuilderTest, ABadMoveFailsNamingTheFileAndLine) {
 
 TEST_F(OpeningBookBuilderTest, SanCoversCapturesCastlingAndDisambiguation) {
   std::string error;
-  const auto books = Build(
-      {{"wide.txt", "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5 4. Nf3 Nf6 5. Bc4 Bf5 6. O-O\n"
-                    "1. Nf3 Nf6 2. Nc3 Nc6 3. Nb5 Nb4 4. Nbd4 Nbd5\n",
-        false}},
-      &error);
+  const auto books = Build({{"wide.txt",
+                             "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5 4. Nf3 Nf6 5. Bc4 Bf5 6. O-O\n"
+                             "1. Nf3 Nf6 2. Nc3 Nc6 3. Nb5 Nb4 4. Nbd4 Nbd5\n",
+                             false}},
+                           &error);
   EXPECT_TRUE(books) << error;
 }
 

@@ -43,7 +43,9 @@ class OpeningBooksTest : public EngineTest {
   static std::set<std::string> Texts(const std::set<int16_t>& moves) {
     std::set<std::string> texts;
     for (int16_t move : moves) {
-      texts.insert(Move{static_cast<uint8_t>(BookMoveFrom(move)), static_cast<uint8_t>(BookMoveTo(move)), 0, 0}.ToString());
+      texts.insert(
+          Move{static_cast<uint8_t>(BookMoveFrom(move)), static_cast<uint8_t>(BookMoveTo(move)), 0, 0}
+              .ToString());
     }
     return texts;
   }
@@ -56,7 +58,8 @@ class OpeningBooksTest : public EngineTest {
     if (entry == entries.end() || !visited.insert(key).second) return;
     const std::vector<Move> legal = engine.LegalMoves();
     for (int16_t bookMove : entry->second) {
-      const Move move{static_cast<uint8_t>(BookMoveFrom(bookMove)), static_cast<uint8_t>(BookMoveTo(bookMove)), 0, 0};
+      const Move move{static_cast<uint8_t>(BookMoveFrom(bookMove)),
+                      static_cast<uint8_t>(BookMoveTo(bookMove)), 0, 0};
       const auto found = std::find(legal.begin(), legal.end(), move);
       ASSERT_NE(found, legal.end()) << "book move " << move.ToString() << " is not legal in position " << key;
       ASSERT_TRUE(engine.Make(*found));

@@ -72,9 +72,9 @@ TEST_F(OrlekManagerTest, TheLevelTableGivesTheModeChanceAndDepth) {
     int depth;   // full engine only
     const char* logLine;
   } cases[] = {
-      {-4, true, 50, 0, nullptr}, {0, true, 50, 0, nullptr}, {1, true, 70, 0, nullptr},
-      {2, true, 100, 0, nullptr}, {3, false, 0, 1, "ai_level 3"}, {4, false, 0, 2, "ai_level 4"},
-      {5, false, 0, 3, "ai_level 5"}, {6, false, 0, 4, "ai_level 6"}, {7, false, 0, 4, "ai_level 6"},
+      {-4, true, 50, 0, nullptr},     {0, true, 50, 0, nullptr},       {1, true, 70, 0, nullptr},
+      {2, true, 100, 0, nullptr},     {3, false, 0, 1, "ai_level 3"},  {4, false, 0, 2, "ai_level 4"},
+      {5, false, 0, 3, "ai_level 5"}, {6, false, 0, 4, "ai_level 6"},  {7, false, 0, 4, "ai_level 6"},
       {9, false, 0, 4, "ai_level 6"}, {15, false, 0, 4, "ai_level 6"},
   };
   for (const Case& c : cases) {
@@ -188,7 +188,8 @@ TEST_F(OrlekManagerTest, TheSameSeedPlaysTheSameMoves) {
       auto& manager = platform::GameObject::Create("Orlek").AddComponent<OrlekManager>();
       manager.SetChessManager(&receiver);
       manager.InitEngineDifficulty(0);
-      for (const char* fen : {kStartFen, kMiddleGame, kStartFen, kMiddleGame, kStartFen}) manager.EngineMove(fen);
+      for (const char* fen : {kStartFen, kMiddleGame, kStartFen, kMiddleGame, kStartFen})
+        manager.EngineMove(fen);
     });
     return receiver.answers;
   };

@@ -44,7 +44,8 @@ std::vector<int> RulesMoveKeys(const MoveList& moves) {
 std::vector<int> EngineMoveKeys(ChessEngine& engine) {
   auto rulesSquare = [](int square) { return (7 - square / 8) * 8 + square % 8; };
   std::vector<int> keys;
-  for (const Move& move : engine.LegalMoves()) keys.push_back(Key(rulesSquare(move.from), rulesSquare(move.to), move.promote));
+  for (const Move& move : engine.LegalMoves())
+    keys.push_back(Key(rulesSquare(move.from), rulesSquare(move.to), move.promote));
   std::sort(keys.begin(), keys.end());
   return keys;
 }
@@ -65,7 +66,8 @@ TEST_F(RulesAgreementTest, LegalMovesAgreeInEveryPositionOfRandomGames) {
       GenerateLegalMoves(position, legal);
       const std::string fen = WriteFen(position);
       ASSERT_TRUE(engine.Initialize(fen)) << fen;
-      ASSERT_EQ(EngineMoveKeys(engine), RulesMoveKeys(legal)) << "game " << game << " ply " << ply << ": " << fen;
+      ASSERT_EQ(EngineMoveKeys(engine), RulesMoveKeys(legal))
+          << "game " << game << " ply " << ply << ": " << fen;
       ++positions;
       for (const ::Move& move : legal) {
         castlings += move.code == kCastling;

@@ -102,8 +102,8 @@ TEST_F(SearchTest, TheSmallestEnginesSeeOnlyAsFarAsTheirMaxPly) {
     int depth;
     bool takesThePawn;
   } cases[] = {
-      {2, 5, true},    // every root move evaluated statically, whatever the depth
-      {3, 1, false},   // one ply of captures after the root move
+      {2, 5, true},   // every root move evaluated statically, whatever the depth
+      {3, 1, false},  // one ply of captures after the root move
       {32, 1, false},
   };
   for (const Case& c : cases) {
@@ -158,7 +158,8 @@ TEST_F(SearchTest, TheMoveListHasRoomFor256MovesAPlyWhateverMaxMovSays) {
   ChessEngine engine = MakeEngine(3, 10);
   platform::LogCapture log;
   // 22 moves at the root and captures below it: more than a MAX_MOV of 10 holds.
-  EXPECT_FALSE(engine.GetNextMove("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 10", "", 2).empty());
+  EXPECT_FALSE(
+      engine.GetNextMove("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 10", "", 2).empty());
   EXPECT_FALSE(log.Contains("request failed"));
   // The most moves a position is known to have.
   ASSERT_TRUE(engine.Initialize("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 10"));

@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
       !WriteOutput(outDir / std::string(kMemoryBookResource), FormatOBookData(books->memory), &error)) {
     return Fail("cannot write the books: " + error);
   }
-  std::printf("book_gen: file book %zu records for %d positions, in-memory book %zu moves for %zu positions\n",
-              books->fileRecords.size(), books->positions, books->memory.ob_moves.size(),
-              books->memory.ob_idx.size() / 2);
+  std::printf(
+      "book_gen: file book %zu records for %d positions, in-memory book %zu moves for %zu positions\n",
+      books->fileRecords.size(), books->positions, books->memory.ob_moves.size(),
+      books->memory.ob_idx.size() / 2);
   return 0;
 }
