@@ -11,4 +11,3 @@ void RegisterGameScenes(platform::World& world) {
 // The scenes hold no objects yet; the subsystems that fill them add their objects here.
 void BuildConsentScene() {}
 void BuildMenusScene() {}
-void BuildGameScene() {}

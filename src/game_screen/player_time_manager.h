@@ -1,27 +1,62 @@
 #pragma once
 // The two chess clocks of the game scene, by slot: slot 0 is the local player
-// (white with two players on one device), slot 1 the opponent. This version
-// holds and sets the clock values; it does not count time frame by frame.
+// (white with two players on one device), slot 1 the opponent. The running
+// clock counts down from the time limit, or up without one; time the board is
+// busy is kept out of the reckoning. This version does not end the game on time
+// or on the per-move maximum.
 #include <array>
+#include <cstdint>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/device_context.h"
+#include "platform/runtime/weak_ref.h"
+
+class ChessManager;
 
 class PlayerTimeManager : public platform::Component {
  public:
+  // After the rules core, before the board view.
+  static constexpr int kExecutionOrder = 200;
+
+  struct State {
+    platform::WeakRef<PlayerTimeManager> instance;
+  };
+  static State& S() { return platform::ClassState<State>(); }
+  static PlayerTimeManager* instance() { return S().instance.get(); }
+
+  platform::WeakRef<ChessManager> chessManager;
+
   std::array<float, 2> timer_player{};
   std::array<float, 2> timer_player_initialTime{};
+  // Busy time to discount, accumulated since the slot's last commit.
+  std::array<float, 2> timer_player_pausedTime{};
+  // Start of the current turn, in ticks of the local clock.
+  int64_t timeAbsolute_gameTurnTime = 0;
   float timer_initial = 0.0f;
   // -1 counting down from a time limit, +1 counting up.
   int clock_dir = +1;
+  float time_passed = 0.0f;
+  float time_total = 0.0f;
+  float opponent_movemax_time = 0.0f;
+
+  void Awake() override;
+  // Recomputes the running clock, or counts busy time.
+  void Update() override;
 
   // Both clocks start from the time limit of the session's options.
   void OnGameStart();
-  // Commits both clocks at the change of turn.
+  // Adds the increment to the side that has just moved and commits both clocks.
   void OnGameTurn();
   // A value of 0 or more replaces that slot's clock, a negative one leaves it.
   void OverridePlayersTime(float t0, float t1, bool network, bool moveUndoRedo);
+  void OverrideOpponentMovemax(float value);
   float GetPlayerTime(int side) const { return timer_player[side == 0 ? 0 : 1]; }
+  // The per-move maximum applies to this game.
+  static bool IsMovemaxActive();
 
  private:
+  int RunningSlot() const;
+  float SecondsSinceTurnStart() const;
   void Commit(int slot);
+  void Recompute(int slot);
 };

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/utf8.h"
 #include "platform/runtime/single_instance.h"
+#include "rules/chess_manager.h"
 #include "session/session_manager.h"
 
 namespace {
@@ -41,6 +42,21 @@ void NetConnector::Awake() {
   platform::ClaimSingleInstance(S().instance, *this);
 }
 
+void NetConnector::InitGameStart(ChessManager& chess) { chessManager = platform::WeakRef<ChessManager>(chess); }
+
+void NetConnector::QueSendMove(int engine_id, int elo, const std::string& move, int moveNum, const std::string& fen,
+                               const std::string& fen_threefold) {
+  mTransmitt = MoveTransmitt{engine_id, elo, move, moveNum, fen, fen_threefold};
+  t_send_move_respond_last = 0;
+  t_send_move_respond_init = SessionManager::GetAbsoluteTime();
+  platform::Log::Info("QueSendMove " + std::to_string(moveNum));
+  if (on_move_queued) on_move_queued(*mTransmitt);
+}
+
+void NetConnector::TxMessage(const std::string& word) {
+  platform::Log::Info("TxMessage " + word);
+  message_outbox.push_back(word);
+}
 
 void NetConnector::SetNetConnection(ConnectionType requested) {
   platform::Log::Info(std::string("SetNetConnection ") + ConnectionName(requested));

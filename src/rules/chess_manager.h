@@ -1,9 +1,12 @@
 #pragma once
-// The rules core of the game scene: the position with its move-code tables, the
-// move record with SAN, taking back and redoing moves, and the end of the game.
-// The chess itself is done by the side-effect-free Position underneath; this
-// component keeps the game's view of it and talks to the board view, the game
-// screen, the clocks and the session hub.
+// The rules core and controller of the game scene: the position with its
+// move-code tables, the move record with SAN, taking back and redoing moves, the
+// end of the game, the game start by mode, the turn change with the dispatch of
+// the opponent's move (local engine, the server's engines, the online peer), the
+// saved game in progress and stepping through replays. The chess itself is done
+// by the side-effect-free Position underneath; this component keeps the game's
+// view of it and talks to the board view, the camera, the game screen, the
+// clocks, the engine manager, the online layer and the session hub.
 #include <array>
 #include <optional>
 #include <string>
@@ -15,15 +18,26 @@
 #include "platform/runtime/weak_ref.h"
 #include "rules/fen.h"
 #include "rules/position.h"
+#include "types/engine_answer_receiver.h"
 #include "types/game_condition.h"
 
+namespace platform {
+class GameObject;
+}
 class BoardVisual;
+class DragMouseOrbit;
+class OrlekManager;
 class PlayMenuManager;
 class PlayerTimeManager;
 
-class ChessManager : public platform::Component {
+class ChessManager : public platform::Component, public EngineAnswerReceiver {
  public:
   using GameCondition = ::GameCondition;
+
+  // Before the clocks, the board view, the camera and the game screen.
+  static constexpr int kExecutionOrder = 100;
+  // Seconds without a touch after which the idle board saves power.
+  static constexpr float kIdleSecondsForPowerSaving = 2.0f;
 
   static constexpr const char* fen_initial = kStartFen.data();
 
@@ -65,6 +79,8 @@ class ChessManager : public platform::Component {
   struct State {
     std::string fen;
     GameCondition game_condition = GameCondition::OK;
+    // The game was continued from the saved game; it is not offered as a replay.
+    bool isGameContinued = false;
   };
   static State& S() { return platform::ClassState<State>(); }
 
@@ -72,6 +88,10 @@ class ChessManager : public platform::Component {
   platform::WeakRef<BoardVisual> boardVisual;
   platform::WeakRef<PlayMenuManager> playMenuManager;
   platform::WeakRef<PlayerTimeManager> playerTimeManager;
+  platform::WeakRef<DragMouseOrbit> dragMouseOrbit;
+  platform::WeakRef<OrlekManager> orlekManager;
+  // The replay screen's back button; hidden for saved replays.
+  platform::WeakRef<platform::GameObject> pgn_undo_btn;
 
   // Position: the board read by the board view, and its state.
   std::array<std::optional<Piece>, 64> board;
@@ -113,11 +133,23 @@ class ChessManager : public platform::Component {
   int game_outcome = 0;
   std::string threefold_candidate;
 
-  // Pause state; board presses are ignored while terminate_user_interaction is set.
+  // Flow. Board presses are ignored while terminate_user_interaction is set.
   bool terminate_user_interaction = false;
   bool game_paused = false;
+  // A turn change waits for the end of the camera intro.
+  bool turn_pending = false;
+  // Seconds since the last touch or primary mouse button.
+  float activity_touch_passed = 0.0f;
+  // The FEN a continued game started from, "" otherwise.
+  std::string fen_loaded;
+  bool pgn_autoplay = false;
   void PauseGame() { terminate_user_interaction = game_paused = true; }
   void ResumeGame() { terminate_user_interaction = game_paused = false; }
+
+  // --- Lifecycle: game start, per-frame duties, quitting ---
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
 
   // --- Position, FEN and move generation ---
   // Replaces the position with the FEN's, and `fen` with its text as written
@@ -166,13 +198,66 @@ class ChessManager : public platform::Component {
   bool ThreefoldCheck_old(std::string_view fen_text) const;
   static bool InsufficientCheck(std::string_view fen_text);
 
+  // --- Game flow and opponent dispatch ---
   // Passes the move on once the end-of-move check lets the game go on.
   void Turn();
+  // Asks for the computer's move: the server's rating engine when `use_online`,
+  // else the server's level engine or the local one.
+  void EngineRequest(bool use_online);
+  // The board view has ended the animation of a made, undone or redone move.
+  void OnVisualCompleted();
+  void OnEngineAnswer(const std::string& ai_move) override;
+  void OnEngineOnlineAnswer(int answer_move_num, const std::string& ai_move);
+  // A server-engine request has waited out its time-out.
+  void OnEngineRequestFail();
+  // The online opponent's move; true when it was made.
+  bool OnOnlineAnswer(const std::string& move, int peer_move_num);
+  // Nothing animates: camera, pieces and the promotion choice are idle.
+  bool GetVisualsState() const;
+  // Which clock runs: true when slot 1 (the opponent, or black with two
+  // players on one device) is to move.
+  bool GetActiveSide() const;
+  // Starts a new game from the FEN in the running scene.
+  void NewGame(std::string fen_text);
+
+  // --- Saved game and replays ---
+  // Writes the game in progress to the preference store; false when the store
+  // could not be written.
+  bool SaveGame();
+  void LoadGame();
+  void PGN_Replay_Start();
+  void PgnReplayInit();
+  void OnButtonPgnNext();
+  void OnButtonPgnBack();
+  void OnButtonPgnAutoPlay();
 
  private:
+  void StartNewGame();
+  bool SetUpPosition(const std::string& fen_text);
+  void ShowGameFromLocalSide(bool intro);
+  void InitLocalEngine(int level);
+  bool ComputerToMove() const;
+  bool PiecesIdle() const;
+  void ResumeForAnswer();
+  void AskLocalEngine();
+  void CallLocalEngine();
+  void PlayFirstLegalMove();
+  void QueueMoveRequest(int engine_id, int rating, const std::string& move, int ply, const std::string& fen_text,
+                        const std::string& fen_threefold);
+  int NextEngineRequestNumber();
+  void UpdatePowerSaving();
+  void RestoreSavedOptions();
+  void RestoreSavedCaptures();
+  void SetAutoplay(bool on);
+
   void SetFromPosition(const Position& pos);
   void RecordPGN(const Position& before, const Move& move, int capture_host, const std::string& captured_type);
   void BoardPiecesUpdate(Position& pos, const Move& move);
   void EndGameNow(GameCondition cond);
   bool IsOldOnlineOpponent(int below_version) const;
+
+  // The last request number sent to a server engine in this scene; numbers are
+  // never reused, so a late answer to an earlier request cannot be taken for
+  // the answer to a later one.
+  int engine_request_last_ = -1;
 };

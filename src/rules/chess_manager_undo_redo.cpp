@@ -33,6 +33,8 @@ void ChessManager::MoveUndo() {
   }
   --moverec_index;
   ++moverec_redo_available;
+  // An answer still awaited belongs to the position taken back.
+  move_num_avaiting = -1;
   const GameMode mode = SessionManager::GetGameMode();
   undo_move_pending = moverec_index > 0 && !undo_move_pending && PairsPlies(mode);
 
@@ -74,17 +76,16 @@ void ChessManager::MoveRedo() {
   const int index_before = moverec_index;
   OnPgnAnswer(PgnMoveToAnswer(r.pgn_record));
   if (moverec_index == index_before) {
-    // The recorded move could not be made: the record stays as it is.
+    // The recorded move could not be made: the record stays as it is, and a
+    // replay stops playing on.
     moverec_redo_move = false;
     redo_move_pending = false;
+    if (pgn_autoplay) SetAutoplay(false);
   }
 }
 
 void ChessManager::OnPgnAnswer(std::string_view text) {
-  if (game_paused) {
-    if (PlayMenuManager* menu = playMenuManager.get()) menu->OnButtonResume();
-    else ResumeGame();
-  }
+  ResumeForAnswer();
   Log::Info("OnEngineAnswer: " + LoggableText(text));
   const std::optional<CoordinateMove> move = ParseCoordinateMove(text);
   if (!move || !CheckLegalMove(move->from, move->to)) {
