@@ -81,6 +81,8 @@ void ChessManager::InitLocalEngine(int level) {
 }
 
 void ChessManager::Update() {
+  // A debugging aid on desktop keyboards: F1 writes the position to the log.
+  if (platform::Input::GetKeyDown(platform::KeyCode::F1)) platform::Log::Info(S().fen);
   const DragMouseOrbit* camera = dragMouseOrbit.get();
   if (camera != nullptr && camera->camera_intro) return;
   if (turn_pending) {

@@ -129,4 +129,13 @@ TEST_F(GameFlowSceneTest, IdleBoardSavesPowerUntilTouched) {
   EXPECT_EQ(platform::Application::targetFrameRate(), 0);
 }
 
+TEST_F(GameFlowSceneTest, F1WritesThePositionToTheLog) {
+  StartGame(GameMode::TwoP);
+  WaitSettled();
+  platform::LogCapture log;
+  host_->PressKey(platform::KeyCode::F1);
+  host_->Step();
+  EXPECT_TRUE(log.Contains(Fen()));
+}
+
 }  // namespace

@@ -30,6 +30,7 @@ enum class KeyCode {
   DownArrow,
   LeftArrow,
   RightArrow,
+  F1,
   Count,
 };
 
