@@ -30,10 +30,6 @@ bool ServerLevelEngineUsable() {
          s.engine_orlek_ok == 1;
 }
 
-std::string PromotionText(const CoordinateMove& move) {
-  return move.promotion != '\0' ? std::string(1, move.promotion) : "";
-}
-
 }  // namespace
 
 void ChessManager::QueueMoveRequest(int engine_id, int rating, const std::string& move, int ply,

@@ -14,8 +14,10 @@ using platform::Log;
 
 namespace {
 
-// The move record holds this many plies; a longer saved replay is cut.
-constexpr size_t kRecordedPlies = 500;
+// A replay file is outside input, so its move list is bounded, far above any
+// real game: the halfmove limit ends a game after 50 half-moves without a
+// capture or pawn move, and a game holds fewer than 130 of those.
+constexpr size_t kMaxReplayPlies = 10000;
 
 }  // namespace
 
@@ -43,11 +45,11 @@ void ChessManager::PgnReplayInit() {
   ShowGameFromLocalSide(true);
   if (PlayMenuManager* menu = playMenuManager.get()) menu->PgnUIMode();
 
-  if (replay.pgn_moves.size() > kRecordedPlies) {
-    Log::Warning("PgnReplayInit: the replay is cut to " + std::to_string(kRecordedPlies) + " plies");
+  if (replay.pgn_moves.size() > kMaxReplayPlies) {
+    Log::Warning("PgnReplayInit: the replay is cut to " + std::to_string(kMaxReplayPlies) + " plies");
   }
   moverec.clear();
-  for (size_t i = 0; i < replay.pgn_moves.size() && i < kRecordedPlies; ++i) {
+  for (size_t i = 0; i < replay.pgn_moves.size() && i < kMaxReplayPlies; ++i) {
     Log::Info(LoggableText(replay.pgn_moves[i]));
     BoardMove record;
     record.pgn_record = replay.pgn_moves[i];

@@ -68,7 +68,8 @@ void ChessManager::MoveRedo() {
   redo_move_pending = moverec_redo_available >= 2 && !redo_move_pending && PairsPlies(SessionManager::GetGameMode());
 
   const BoardMove r = moverec[moverec_index];
-  Log::Info("MoveRedo " + r.pgn_record);
+  // A saved replay's SAN comes from its file.
+  Log::Info("MoveRedo " + LoggableText(r.pgn_record));
   moverec_redo_move = true;
   if (PlayerTimeManager* clocks = playerTimeManager.get()) {
     clocks->OverridePlayersTime(r.player1_time, r.player2_time, false, true);
@@ -92,7 +93,7 @@ void ChessManager::OnPgnAnswer(std::string_view text) {
     Log::Error("MOVE ERROR OnEngineAnswer: " + LoggableText(text));
     return;
   }
-  MakeBoardMove(move->from, move->to, move->promotion != '\0' ? std::string(1, move->promotion) : "");
+  MakeBoardMove(move->from, move->to, PromotionText(*move));
 }
 
 std::string ChessManager::PgnMoveToAnswer(std::string_view san) const {

@@ -29,6 +29,10 @@ std::optional<CoordinateMove> ParseCoordinateMove(std::string_view text) {
   return move;
 }
 
+std::string PromotionText(const CoordinateMove& move) {
+  return move.promotion != '\0' ? std::string(1, move.promotion) : "";
+}
+
 std::string LoggableText(std::string_view text) {
   std::string out;
   for (char c : text.substr(0, kMaxLoggedLength)) out += (c >= 0x20 && c < 0x7f) ? c : '?';

@@ -17,6 +17,9 @@ struct CoordinateMove {
 // in either case. Anything else is not a move.
 std::optional<CoordinateMove> ParseCoordinateMove(std::string_view text);
 
+// The promotion letter as MakeBoardMove takes it: one letter, or "".
+std::string PromotionText(const CoordinateMove& move);
+
 // Outside text made fit for a log line: cut short, unprintable characters
 // replaced, so that a peer cannot flood or forge the log.
 std::string LoggableText(std::string_view text);

@@ -86,6 +86,25 @@ TEST_F(GameFlowSceneTest, TwoPlayerGameTurnsTheViewToEachSideAndEndsFromWhitesVi
   EXPECT_EQ(chess_->GetPGNRecord(), moves);
 }
 
+TEST_F(GameFlowSceneTest, TwoPlayerViewStaysWhenTheCameraSwitchIsOff) {
+  StartGame(GameMode::TwoP, [](SessionManager::State& s) {
+    s.opt_side = 1;
+    s.pref_camSwichMode = 1;
+  });
+  WaitSettled();
+  PlaySan("e4");
+  ASSERT_TRUE(host_->RunUntil([&] { return SessionManager::GetSide() == -1; }, 600));
+  // The move time shown is black's (slot 1), and no fade turns the view.
+  EXPECT_EQ(menu_->movemax_slot, 1);
+  host_->Step(120);
+  EXPECT_FALSE(camera_->animation_active);
+  EXPECT_EQ(camera_->viewside_current, 1);
+  PlaySan("e5");
+  ASSERT_TRUE(host_->RunUntil([&] { return SessionManager::GetSide() == 1; }, 600));
+  EXPECT_EQ(menu_->movemax_slot, 0);
+  EXPECT_EQ(camera_->viewside_current, 1);
+}
+
 TEST_F(GameFlowSceneTest, UndoAndRedoGoTwoPliesAtATimeAgainstTheComputer) {
   StartGame(GameMode::OneP, LevelThreeWhite);
   WaitForLocalTurn();

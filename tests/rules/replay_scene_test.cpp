@@ -118,4 +118,24 @@ TEST_F(ReplaySceneTest, AutoplayStopsAtAMoveThatCannotBeMade) {
   EXPECT_EQ(log.Count("MOVE ERROR OnEngineAnswer: "), 1u);
 }
 
+TEST_F(ReplaySceneTest, LongSavedReplayIsKeptWhole) {
+  // 600 plies of knights going out and back: every one stays in the record.
+  constexpr int kRounds = 150;
+  Run([] {
+    ReplayManager::PgnReplay replay;
+    for (int i = 0; i < kRounds; ++i) {
+      for (const char* san : {"Nf3", "Nf6", "Ng1", "Ng8"}) replay.pgn_moves.push_back(san);
+    }
+    replay.player_side = 1;
+    ReplayManager::S().pgnReplay_loaded = replay;
+  });
+  StartGame(GameMode::PGNPLAYER);
+  WaitSettled();
+  EXPECT_EQ(chess_->moverec_index, 0);
+  EXPECT_EQ(chess_->moverec_redo_available, 4 * kRounds);
+  Press(&ChessManager::OnButtonPgnNext);
+  EXPECT_EQ(chess_->moverec_index, 1);
+  EXPECT_EQ(chess_->moverec_redo_available, 4 * kRounds - 1);
+}
+
 }  // namespace
