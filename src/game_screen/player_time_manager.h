@@ -10,11 +10,14 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/weak_ref.h"
+#include "types/time_control.h"
 
 class ChessManager;
 
 class PlayerTimeManager : public platform::Component {
  public:
+  using TimeControl = ::TimeControl;
+
   // After the rules core, before the board view.
   static constexpr int kExecutionOrder = 200;
 

@@ -21,6 +21,17 @@ constexpr int kAutomatchEloSpread = 250;
 
 int ClampRingSlot(int slot) { return slot >= 0 && slot < SessionManager::kRingSize ? slot : 0; }
 
+// The persistent id fills the first four characters of every fixed-width player
+// record and names the player in every message, so only four letters "A".."Z"
+// are taken from the store.
+bool IsPersistentId(const std::string& id) {
+  return id.size() == 4 &&
+         std::all_of(id.begin(), id.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Preferred side: +1 white, -1 black, 0 random; anything else is not a side.
+int ValidSide(int side) { return side >= -1 && side <= 1 ? side : 0; }
+
 float ClampVolume(float volume) {
   if (std::isnan(volume)) return 1.0f;
   return std::clamp(volume, 0.0f, 1.0f);
@@ -78,7 +89,7 @@ void LoadProfileAndSettings() {
   s.location_lat = prefs.GetFloat("location_lat");
   s.location_lon = prefs.GetFloat("location_lon");
   s.id_uniq = prefs.GetString("st_id_uniq");
-  if (s.id_uniq.size() != 4) {
+  if (!IsPersistentId(s.id_uniq)) {
     s.id_uniq = SessionManager::RandomString(4);
     prefs.SetString("st_id_uniq", s.id_uniq);
   }
@@ -91,7 +102,7 @@ void LoadProfileAndSettings() {
   s.pref_soundVolume = ClampVolume(prefs.GetFloat("pref_soundVolume"));
   s.pref_checkMoves = prefs.GetInt("pref_checkMoves");
   s.pref_doubleCklick = prefs.GetInt("pref_doubleCklick");
-  s.opt_side = prefs.GetInt("opt_side");
+  s.opt_side = ValidSide(prefs.GetInt("opt_side"));
   s.style = prefs.GetInt("st_style");
   s.style_board = prefs.GetInt("style_board");
   s.style_pieces = prefs.GetInt("style_pieces");
@@ -99,8 +110,9 @@ void LoadProfileAndSettings() {
   // The stored name is outside input: it gets the same cleaning as a typed name.
   s.player_name = display_text::CleanPlayerName(prefs.GetString("Player_Name"));
   if (s.player_name.empty()) SessionManager::SetPlayerName(false, "");
+  // The record carries gender + 1 as one digit: only 1 and -1 are genders.
   s.player_gender = prefs.GetInt("player_gender");
-  if (s.player_gender == 0) SessionManager::SetPlayerGender(false, 1);
+  if (s.player_gender != 1 && s.player_gender != -1) SessionManager::SetPlayerGender(false, 1);
 }
 
 void LoadResultsAndRating() {

@@ -1,6 +1,7 @@
 #pragma once
 // A time-control choice as the menus carry it to the session and the lobby.
-// The clocks keep their own copy of the class name: `PlayerTimeManager::TimeControl`.
+// Kept here so the menus, the session and the clocks share it without including
+// each other.
 struct TimeControl {
   int time_limit = 0;      // minutes; 0 means no limit
   int time_movemax = 0;    // minutes; 0 means no per-move maximum

@@ -253,6 +253,67 @@ TEST_F(StoredValuesTest, StoredNameIsCleanedInMemoryOnly) {
   EXPECT_EQ(prefs().GetString("Player_Name"), "[ff0000]Bob;x=1");
 }
 
+// The persistent id is taken from the store only as four letters "A".."Z".
+struct StoredIdCase {
+  const char* name;
+  const char* stored;
+  bool kept;
+};
+
+class StoredIdTest : public StoredValuesTest, public ::testing::WithParamInterface<StoredIdCase> {};
+
+TEST_P(StoredIdTest, OnlyFourUpperCaseLettersAreKept) {
+  prefs().SetString("st_id_uniq", GetParam().stored);
+  SessionManager::GetPrefs();
+  if (GetParam().kept) {
+    EXPECT_EQ(s().id_uniq, GetParam().stored);
+  } else {
+    EXPECT_NE(s().id_uniq, GetParam().stored);
+    EXPECT_EQ(s().id_uniq.size(), 4u);
+    EXPECT_TRUE(IsUpperLetters(s().id_uniq));
+  }
+  EXPECT_EQ(prefs().GetString("st_id_uniq"), s().id_uniq);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, StoredIdTest,
+    ::testing::Values(StoredIdCase{"FourLetters", "QWER", true},
+                      StoredIdCase{"FiveLetters", "ABCDE", false},
+                      StoredIdCase{"ThreeLetters", "ABC", false},
+                      StoredIdCase{"FourBytesTwoCodePoints", "ЖЖ", false},
+                      StoredIdCase{"RequestSeparators", "AB;=", false},
+                      StoredIdCase{"LowerCase", "abcd", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Gender and preferred side travel as one digit each in the player record, so a
+// stored value outside their few meanings is not taken.
+struct StoredChoiceCase {
+  int stored_gender;
+  int loaded_gender;
+  int stored_side;
+  int loaded_side;
+};
+
+class StoredChoiceTest : public StoredValuesTest,
+                         public ::testing::WithParamInterface<StoredChoiceCase> {};
+
+TEST_P(StoredChoiceTest, GenderAndSideOutsideTheirValuesFallBack) {
+  const StoredChoiceCase& c = GetParam();
+  prefs().SetInt("player_gender", c.stored_gender);
+  prefs().SetInt("opt_side", c.stored_side);
+  SessionManager::GetPrefs();
+  EXPECT_EQ(s().player_gender, c.loaded_gender);
+  EXPECT_EQ(prefs().GetInt("player_gender"), c.loaded_gender);
+  EXPECT_EQ(s().opt_side, c.loaded_side);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, StoredChoiceTest,
+                         ::testing::Values(StoredChoiceCase{-1, -1, -1, -1},
+                                           StoredChoiceCase{1, 1, 1, 1},
+                                           StoredChoiceCase{0, 1, 0, 0},
+                                           StoredChoiceCase{42, 1, 5, 0},
+                                           StoredChoiceCase{-7, 1, -2, 0}));
+
 struct LanguageCase {
   const char* system_language;
   const char* code;
