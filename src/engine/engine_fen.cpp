@@ -98,14 +98,14 @@ const char* ReadCastling(std::string_view field, ParsedFen& out) {
   return nullptr;
 }
 
-// The target square behind a pawn that has just stepped twice: on rank 6 when
-// light is to move, on rank 3 when dark is.
+// The target square behind a pawn that has just stepped twice, on rank 3 or 6.
+// Either rank is accepted whatever the side to move, as the rules core accepts it;
+// move generation only captures onto the rank the side to move can reach.
 const char* ReadEnPassant(std::string_view field, ParsedFen& out) {
   out.ep = -1;
   if (field == "-") return nullptr;
   if (field.size() != 2 || field[0] < 'a' || field[0] > 'h') return "bad en-passant square";
-  const char wantedRank = out.side == ChessEngine::LIGHT ? '6' : '3';
-  if (field[1] != wantedRank) return "en-passant square on the wrong rank";
+  if (field[1] != '3' && field[1] != '6') return "en-passant square not on rank 3 or 6";
   out.ep = ('8' - field[1]) * 8 + (field[0] - 'a');
   return nullptr;
 }

@@ -88,10 +88,11 @@ void ChessEngine::GenerateCastling() {
   }
 }
 
-// Only onto an empty en-passant square with the opponent's pawn behind it, so
-// taking the capture back restores what was there.
+// Only onto an empty en-passant square on the rank the side to move captures
+// onto (6 for light, 3 for dark) with the opponent's pawn behind it, so taking
+// the capture back restores what was there.
 void ChessEngine::GenerateEnPassant() {
-  if (ep_ == -1) return;
+  if (ep_ == -1 || Tables::Row(ep_) != (side_ == LIGHT ? 2 : 5)) return;
   const int behind = side_ == LIGHT ? ep_ + 8 : ep_ - 8;
   if (color_[ep_] != EMPTY || color_[behind] != xside_ || piece_[behind] != PAWN) return;
   const int bits = Move::CAPTURE | Move::EN_PASSANT | Move::PAWN_MOVE;

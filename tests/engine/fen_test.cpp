@@ -66,8 +66,7 @@ TEST_F(FenTest, AFaultAnywhereRejectsTheWholeTextAndKeepsThePosition) {
       "4k3/8/8/8/8/8/8/4K3 w KK - 0 1",
       "4k3/8/8/8/8/8/8/4K3 w - e4 0 1",  // en passant not on rank 3 or 6
       "4k3/8/8/8/8/8/8/4K3 w - i6 0 1",
-      "4k3/8/8/8/8/8/8/4K3 w - e3 0 1",  // rank 3 with light to move
-      "4k3/8/8/8/8/8/8/4K3 b - e6 0 1",
+      "4k3/8/8/8/8/8/8/4K3 w - e36 0 1",
   };
   ChessEngine engine = MakeEngine();
   ASSERT_TRUE(engine.ParseFEN("r3k2r/8/8/3pP3/8/8/8/R3K2R w Kq d6 7 42"));
@@ -79,6 +78,23 @@ TEST_F(FenTest, AFaultAnywhereRejectsTheWholeTextAndKeepsThePosition) {
     EXPECT_EQ(engine.GetHashCode(), key) << fen;
     EXPECT_EQ(engine.Fifty(), 7) << fen;
     EXPECT_EQ(engine.Moves(), 42) << fen;
+  }
+}
+
+// The rules core accepts either rank whoever is to move, so the engine must too,
+// or it would answer nothing for such a position.
+TEST_F(FenTest, AnEnPassantSquareOnRankThreeOrSixIsReadWhoeverIsToMove) {
+  struct Case {
+    const char* fen;
+    int ep;
+  } cases[] = {
+      {"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", 44},
+      {"4k3/8/8/8/8/8/8/4K3 b - e6 0 1", 20},
+  };
+  ChessEngine engine = MakeEngine();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(engine.ParseFEN(c.fen)) << c.fen;
+    EXPECT_EQ(engine.Ep(), c.ep) << c.fen;
   }
 }
 

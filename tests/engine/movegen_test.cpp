@@ -176,12 +176,23 @@ TEST_F(MoveGenTest, EnPassantEmptiesTheSquareBehindAndTakeBackRestoresThePawn) {
   EXPECT_EQ(engine.GetHashCode(), key);
 }
 
-TEST_F(MoveGenTest, EnPassantNeedsTheOpponentsPawnBehindTheSquare) {
-  ChessEngine engine = MakeEngine();
-  // The en-passant square names d6, but d5 holds a knight: no capture is offered,
-  // and nothing could be restored wrongly on taking it back.
-  ASSERT_TRUE(engine.Initialize("4k3/8/8/3nP3/8/8/8/4K3 w - d6 0 3"));
-  EXPECT_FALSE(Has(LegalMoveTexts(engine), "e5d6"));
+TEST_F(MoveGenTest, EnPassantIsOfferedOnlyBehindAnOpponentsPawnThatCouldHaveStepped) {
+  struct Case {
+    const char* fen;
+    const char* notOffered;
+  } cases[] = {
+      // d6 is named, but d5 holds a knight: nothing could be restored rightly on
+      // taking the capture back.
+      {"4k3/8/8/3nP3/8/8/8/4K3 w - d6 0 3", "e5d6"},
+      // e3 is a square dark captures onto, not light: d2 may not take the e2 pawn.
+      {"4k3/8/8/8/8/8/3Pp3/7K w - e3 0 3", "d2e3"},
+      {"4k3/3pP3/8/8/8/8/8/7K b - e6 0 3", "d7e6"},
+  };
+  for (const Case& c : cases) {
+    ChessEngine engine = MakeEngine();
+    ASSERT_TRUE(engine.Initialize(c.fen)) << c.fen;
+    EXPECT_FALSE(Has(LegalMoveTexts(engine), c.notOffered)) << c.fen;
+  }
 }
 
 TEST_F(MoveGenTest, ADoubleStepSetsTheSquareBehindIt) {
