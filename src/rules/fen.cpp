@@ -45,6 +45,8 @@ bool ReadPlacement(std::string_view field, Position& pos, std::string& error) {
       const PieceCode piece = PieceFromFenLetter(c);
       if (piece == 0) return Fail(error, "unknown piece letter in rank " + std::to_string(rank + 1));
       if (file >= 8) return Fail(error, "rank " + std::to_string(rank + 1) + " is over 8 squares");
+      // No pawn can stand on the first or last rank; the engines would step off the board.
+      if (TypeOf(piece) == kPawn && (rank == 0 || rank == 7)) return Fail(error, "pawn on rank " + std::to_string(rank + 1));
       pos.Put(square::At(file, rank), piece);
       ++file;
     }

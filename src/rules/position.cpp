@@ -98,6 +98,10 @@ bool Position::IsEnPassantCapture(int from, int to) const {
   if (to != enpassant_square || enpassant_square < 0) return false;
   const PieceCode mover = board_[from];
   if (TypeOf(mover) != kPawn || square::File(from) == square::File(to) || board_[to] != 0) return false;
+  // A set-up position may name the square on the mover's own side of the board; only the
+  // square a pawn of the mover's side can capture onto counts.
+  const int capture_rank = SideOf(mover) == kWhite ? 5 : 2;
+  if (square::Rank(to) != capture_rank) return false;
   return board_[EnPassantHost(to)] == MakePiece(kPawn, -SideOf(mover));
 }
 

@@ -58,6 +58,8 @@ TEST(FenTest, RefusesMalformedTextAsAWhole) {
       {"letter counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 x"},
       {"huge counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 99999999999"},
       {"too long", std::string(300, '8')},
+      {"white pawn on rank 1", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP1/RNBQKBNP w KQkq - 0 1"},
+      {"black pawn on rank 8", "rnbqkbnp/ppppppp1/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
       {"control character", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR\t w KQkq - 0 1"},
   };
   for (const Case& c : cases) {

@@ -111,6 +111,9 @@ TEST(MoveCodesTest, EnPassantCaptureAndItsKingTest) {
   // No pawn to take on the host square: no capture.
   const MoveCodeTable no_host = ComputeMoveCodes(Read("4k3/8/8/8/3p4/8/8/4K3 b - e3 0 1"), true);
   EXPECT_EQ(Code(no_host, "d4", "e3"), kNoMove);
+  // A set-up position naming the square on the mover's own side gives no capture.
+  const MoveCodeTable wrong_rank = ComputeMoveCodes(Read("4k3/8/8/8/4p3/8/3P4/K7 w - e3 0 1"), true);
+  EXPECT_EQ(Code(wrong_rank, "d2", "e3"), kNoMove);
 }
 
 TEST(MoveCodesTest, PawnsMoveForwardOnlyAndCaptureDiagonally) {
