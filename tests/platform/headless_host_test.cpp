@@ -57,6 +57,8 @@ TEST(HeadlessHostTest, TwoHostsAreTwoDevices) {
 TEST(HeadlessHostTest, TheVirtualClockAdvancesWithTheFrames) {
   HeadlessHost host;
   int64_t ticks_before = host.context().clock().LocalTicks();
+  // It starts on 2025-01-01 at noon: 739'251 days after 0001-01-01, plus 12 hours.
+  EXPECT_EQ(ticks_before, (739'251LL * 86'400 + 12 * 3'600) * kTicksPerSecond);
   double mono_before = host.context().clock().MonotonicSeconds();
   host.Step(30, 0.1f);
   EXPECT_NEAR(host.context().clock().MonotonicSeconds() - mono_before, 3.0, 1e-6);

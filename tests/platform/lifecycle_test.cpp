@@ -134,6 +134,33 @@ TEST_F(LifecycleTest, AnExceptionIsLoggedWithTheComponentAndTheFrameGoesOn) {
   EXPECT_EQ(log.Count("Thrower.Update on object 'bad': board not ready"), 2u);
 }
 
+// Answers a named message by noting it; the first one throws.
+class Listener : public Probe {
+ public:
+  Listener(Journal* journal, std::string label, bool throws)
+      : Probe(journal, std::move(label)), throws_(throws) {}
+  void OnMessage(std::string_view message) override {
+    Note(std::string(message).c_str());
+    if (throws_) throw std::runtime_error("no label");
+  }
+
+ private:
+  bool throws_;
+};
+
+TEST_F(LifecycleTest, AMessageReachesEveryComponentEvenPastOneThatThrows) {
+  LogCapture log;
+  host_.Run([&] {
+    GameObject& button = GameObject::Create("btn_undo");
+    button.AddComponent<Listener>(&journal_, "first", true);
+    button.AddComponent<Listener>(&journal_, "second", false);
+    journal_.clear();
+    button.SendMessage("OnClick");
+  });
+  EXPECT_EQ(journal_, (Calls{"first.OnClick", "second.OnClick"}));
+  EXPECT_TRUE(log.Contains("Listener.OnMessage on object 'btn_undo': no label"));
+}
+
 TEST_F(LifecycleTest, PauseAndQuitReachLiveComponents) {
   host_.Run([&] { GameObject::Create("a").AddComponent<Probe>(&journal_, "a"); });
   host_.Step();

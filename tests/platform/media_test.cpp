@@ -58,6 +58,24 @@ TEST(AnimationTest, AClipPlaysOnTheDeviceTimeAndEndsOnItsLastValue) {
   });
 }
 
+TEST(AnimationTest, AClipTurningOneAxisPassesNinetyDegrees) {
+  HeadlessHost host;
+  GameObject* flip = nullptr;
+  host.Run([&] {
+    flip = &GameObject::Create("flip");
+    flip->transform().SetLocalEulerAngles({0, 0, 30});
+    Animation& animation = flip->AddComponent<Animation>();
+    AnimationClip turn{"turn", WrapMode::Once, {}};
+    turn.bindings.push_back({"", AnimatedProperty::LocalEulerX, AnimationCurve::Linear(0, 0, 1, 180)});
+    animation.AddClip(turn);
+    animation.Play("turn");
+  });
+  host.Step(45, 1.0f / 60.0f);  // three quarters through
+  host.Run([&] {
+    EXPECT_LT(Quaternion::Angle(flip->transform().localRotation(), Quaternion::Euler(135, 0, 30)), 0.05f);
+  });
+}
+
 TEST(AudioTest, SourcesRecordWhatTheyPlay) {
   HeadlessHost host;
   host.Run([] {

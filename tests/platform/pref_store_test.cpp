@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/xml/atomic_file.h"
 
 namespace platform {
 namespace {
@@ -64,6 +65,31 @@ TEST_F(PrefStoreTest, DeleteAllPersistsAtOnce) {
     ASSERT_TRUE(store.DeleteAll());
   }
   EXPECT_FALSE(PrefStore(path_).HasKey("a"));
+}
+
+TEST_F(PrefStoreTest, StringsReadBackExactlyAsWritten) {
+  const std::string values[] = {" ", "   ", "\n", "  padded  ", "two\r\nlines", "tab\there",
+                                "", "Ана <&> \"x\" 'y'", "[ff0000]red[-]"};
+  {
+    PrefStore store(path_);
+    for (size_t i = 0; i < std::size(values); ++i) store.SetString("s" + std::to_string(i), values[i]);
+    ASSERT_TRUE(store.Save());
+  }
+  PrefStore reloaded(path_);
+  for (size_t i = 0; i < std::size(values); ++i) {
+    EXPECT_EQ(reloaded.GetString("s" + std::to_string(i), "missing"), values[i]) << "value " << i;
+  }
+}
+
+TEST_F(PrefStoreTest, AnEarlierDamagedFileIsNotOverwrittenBySettingAsideANewOne) {
+  { std::ofstream(path_) << "first damage"; }
+  { PrefStore store(path_); }
+  { std::ofstream(path_) << "second damage"; }
+  LogCapture log;
+  { PrefStore store(path_); }
+  EXPECT_EQ(ReadWholeFile(path_ + ".damaged"), "first damage");
+  EXPECT_EQ(ReadWholeFile(path_ + ".damaged.1"), "second damage");
+  EXPECT_TRUE(log.Contains("set aside as " + path_ + ".damaged.1"));
 }
 
 TEST_F(PrefStoreTest, ADamagedFileIsSetAsideAndTheRunStartsClean) {

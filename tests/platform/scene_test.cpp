@@ -6,6 +6,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/physics.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/runtime/single_instance.h"
 #include "platform/runtime/world.h"
@@ -80,6 +81,62 @@ TEST_F(SceneTest, ADuplicateSingleInstanceGetsNoLifecycleCalls) {
   host_.Step(3);
   for (const std::string& entry : journal_) EXPECT_EQ(entry.rfind("service1.", 0), std::string::npos) << entry;
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "service0.Update"), 3);
+}
+
+TEST(SceneServiceTest, ARemovedDuplicateLeavesNoColliderBehind) {
+  Journal journal;
+  HeadlessHost host;
+  // Each scene's service carries a press area, at a different place; the area
+  // wakes before the service, so the duplicate's was live when it went.
+  auto service_scene = [&](std::string label, float x) {
+    return [&journal, label, x] {
+      GameObject& service = GameObject::Create("press_area");
+      service.transform().SetPosition({x, 0, 0});
+      service.AddComponent<BoxCollider>();
+      service.AddComponent<Service>(&journal, label);
+    };
+  };
+  host.RegisterScene(0, "start", service_scene("service0", 0.0f));
+  host.RegisterScene(1, "menus", service_scene("service1", 5.0f));
+  host.LoadScene(0);
+  host.LoadScene(1);
+  auto hit_names = [] {
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : Physics::RaycastAll(Ray({0, 5, 0}, Vector3::Down()))) {
+      names.push_back(hit.gameObject().name());
+    }
+    for (const RaycastHit& hit : Physics::RaycastAll(Ray({5, 5, 0}, Vector3::Down()))) {
+      names.push_back(hit.gameObject().name());
+    }
+    return names;
+  };
+  host.Run([&] { EXPECT_EQ(hit_names(), (Calls{"press_area"})); });
+  host.Step(2);  // the removed duplicate is freed at the end of a frame
+  host.Run([&] { EXPECT_EQ(hit_names(), (Calls{"press_area"})); });
+}
+
+// Destroys its own object as soon as it wakes.
+class SelfDestroying : public Probe {
+ public:
+  using Probe::Probe;
+  void Awake() override {
+    Probe::Awake();
+    Destroy(gameObject());
+  }
+};
+
+TEST_F(SceneTest, AnObjectDestroyedWhileItsSceneLoadsGetsNoStartOrUpdate) {
+  host_.RegisterScene(2, "game", [this] {
+    GameObject::Create("leftover").AddComponent<SelfDestroying>(&journal_, "leftover");
+  });
+  host_.LoadScene(0);
+  host_.Step();
+  journal_.clear();
+  host_.Run([] { SceneManager::LoadScene(2); });
+  host_.Step(2);
+  EXPECT_EQ(testing_support::CallsOf(journal_, "Start"), Calls{});
+  EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "leftover.OnDestroy"), 1);
+  host_.Run([] { EXPECT_EQ(GameObject::Find("leftover"), nullptr); });
 }
 
 TEST_F(SceneTest, AnUnknownSceneIsRefusedAndLogged) {

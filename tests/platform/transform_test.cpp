@@ -73,6 +73,29 @@ TEST_F(TransformTest, PointsAndDirectionsConvertBothWays) {
   ExpectNear(rig.transform().forward(), Vector3{0, -5, 5}.Normalized());
 }
 
+TEST_F(TransformTest, LocalEulerAnglesReadBackAsSetWhileTheRotationIsTheirs) {
+  Transform& t = GameObject::Create("indicator").transform();
+  // x beyond 90 reads from the rotation alone as (80, 180, 180); changing one angle
+  // of that triple would turn the wrong way.
+  const std::pair<Vector3, Vector3> cases[] = {
+      {{100, 0, 0}, {100, 0, 0}},
+      {{-90, 0, 0}, {270, 0, 0}},
+      {{200, 45, -30}, {200, 45, 330}},
+      {{0, 720, 10}, {0, 0, 10}},
+  };
+  for (auto [set, read] : cases) {
+    t.SetLocalEulerAngles(set);
+    ExpectNear(t.localEulerAngles(), read);
+  }
+  Vector3 e = t.localEulerAngles();
+  e.x = 101;
+  t.SetLocalEulerAngles(e);
+  EXPECT_LT(Quaternion::Angle(t.localRotation(), Quaternion::Euler(101, 0, 10)), 0.01f);
+  // Set as a rotation, the angles are read from it again.
+  t.SetLocalRotation(Quaternion::Euler(100, 0, 0));
+  ExpectNear(t.localEulerAngles(), {80, 180, 180});
+}
+
 TEST_F(TransformTest, FindsChildrenByPathIncludingInactiveOnes) {
   GameObject& root = GameObject::Create("top_left");
   GameObject& button = GameObject::Create("button_PrivacyPolicy", root.transform());

@@ -41,6 +41,12 @@ struct Mathf {
 
   // Shortest signed difference between two angles in degrees, in -180..180.
   static float DeltaAngle(float current, float target);
+  // An angle in degrees within 0..360, 360 itself excluded.
+  static float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+  }
   static float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
   }

@@ -5,12 +5,6 @@
 namespace platform {
 namespace {
 
-float WrapDegrees(float degrees) {
-  float wrapped = std::fmod(degrees, 360.0f);
-  if (wrapped < 0.0f) wrapped += 360.0f;
-  return wrapped >= 360.0f ? 0.0f : wrapped;
-}
-
 // A rotation from the orthonormal basis given as the columns of a 3x3 matrix.
 Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
   float m00 = right.x, m01 = up.x, m02 = forward.x;
@@ -71,8 +65,8 @@ Vector3 Quaternion::EulerAngles() const {
     ay = std::atan2(-r20, r00);
     az = 0.0f;
   }
-  return {WrapDegrees(ax * Mathf::Rad2Deg), WrapDegrees(ay * Mathf::Rad2Deg),
-          WrapDegrees(az * Mathf::Rad2Deg)};
+  return {Mathf::WrapDegrees(ax * Mathf::Rad2Deg), Mathf::WrapDegrees(ay * Mathf::Rad2Deg),
+          Mathf::WrapDegrees(az * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::Normalized() const {

@@ -8,8 +8,10 @@
 namespace platform {
 namespace {
 
-// 2025-01-01 12:00:00 local time, in ticks since 0001-01-01.
-constexpr int64_t kVirtualStartTicks = (63'871'444'800LL + 12 * 3600) * kTicksPerSecond;
+// 2025-01-01 12:00:00 local time, in ticks since 0001-01-01 (1'735'689'600 is
+// 2025-01-01 00:00 in seconds since 1970-01-01).
+constexpr int64_t kVirtualStartTicks =
+    (kSecondsFromYear1ToUnixEpoch + 1'735'689'600LL + 12 * 3600) * kTicksPerSecond;
 
 std::string FreshDataFolder() {
   // Process-wide on purpose: every host of the process needs a folder of its own.

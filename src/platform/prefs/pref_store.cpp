@@ -110,7 +110,11 @@ void PrefStore::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
   pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_file(path_.c_str());
+  // A string value reads back as it was written: one of only blanks stays (it is
+  // the sole text of its element) and line ends are not rewritten.
+  constexpr unsigned kParseOptions =
+      (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+  pugi::xml_parse_result parsed = doc.load_file(path_.c_str(), kParseOptions);
   pugi::xml_node map = doc.child("map");
   std::map<std::string, Value> loaded;
   bool damaged = !parsed || !map;
@@ -136,9 +140,23 @@ void PrefStore::Load() {
     values_ = std::move(loaded);
     return;
   }
-  // Keep the damaged file for inspection rather than overwriting it on the next save.
+  SetAside();
+}
+
+void PrefStore::SetAside() const {
+  // Keep the damaged file for inspection rather than overwriting it on the next
+  // save; an earlier damaged file keeps its own name.
+  std::error_code ec;
   std::string aside = path_ + ".damaged";
+  for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
+    aside = path_ + ".damaged." + std::to_string(n);
+  }
   std::filesystem::rename(path_, aside, ec);
+  if (ec) {
+    Log::Error("preference file " + path_ + " is damaged and could not be set aside (" +
+               ec.message() + "); starting with empty preferences, the next save replaces it");
+    return;
+  }
   Log::Error("preference file " + path_ + " is damaged; set aside as " + aside +
              " and starting with empty preferences");
 }

@@ -2,7 +2,8 @@
 // The key-value preference store: int, float and string values by key, kept in one
 // file in the Android shared-preferences XML form. Writes live in memory until
 // Save; reads see them at once. A damaged file is set aside (renamed with a
-// ".damaged" suffix), logged, and the store starts empty.
+// ".damaged" suffix, numbered when one is there already), logged, and the store
+// starts empty.
 #include <map>
 #include <string>
 #include <variant>
@@ -33,6 +34,7 @@ class PrefStore {
  private:
   using Value = std::variant<int, float, std::string>;
   void Load();
+  void SetAside() const;
   std::string Serialize() const;
 
   std::string path_;

@@ -12,9 +12,11 @@ void Camera::OnEnable() { JoinLive(this); }
 
 void Camera::OnDisable() { LeaveLive(this); }
 
+Camera::~Camera() { LeaveLiveWhenFreed(this); }
+
 Camera* Camera::main() {
   for (Camera* camera : LiveComponents<Camera>()) {
-    if (camera->CompareTag("MainCamera")) return camera;
+    if (camera->isActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
   }
   return nullptr;
 }

@@ -36,6 +36,7 @@ class Camera : public Component {
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 WorldToViewportPoint(Vector3 world) const;
 
+  ~Camera() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -11,7 +11,10 @@ namespace platform {
 namespace {
 
 // Process-wide on purpose: background threads of a device (network look-ups, log
-// writers) reach the same device as the main thread that made it current.
+// writers) reach the device whose frame the main thread is running. Between frames
+// none is current, and with two devices in one process it may be the other one, so
+// a thread that outlives a frame keeps the DeviceContext it was started from and
+// asks it directly (State<T>() is safe from any thread).
 std::atomic<DeviceContext*> g_current{nullptr};
 
 }  // namespace

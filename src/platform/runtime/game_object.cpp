@@ -58,10 +58,6 @@ void GameObject::RefreshActive() {
   }
 }
 
-void GameObject::SendMessage(std::string_view message) {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    if (!components_[i]->destroyed_) components_[i]->OnMessage(message);
-  }
-}
+void GameObject::SendMessage(std::string_view message) { world_->SendMessage(*this, message); }
 
 }  // namespace platform

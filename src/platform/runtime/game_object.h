@@ -25,8 +25,9 @@ class GameObject : public Object {
   // A new object under parent (local pose zero, scale one).
   static GameObject& Create(std::string name, Transform& parent);
 
-  // The first active object with this name or, when the text holds "/", with this
-  // path of names from a root ("/a/b" and "a/b" alike). Null when there is none.
+  // The first active object with this name or, when the text holds "/", whose
+  // chain of parents ends in this path of names: "a/b" is a "b" under an "a"
+  // anywhere, "/a/b" one under the root "a". Null when there is none.
   static GameObject* Find(std::string_view name_or_path);
   // The first active object with this tag, or null.
   static GameObject* FindWithTag(std::string_view tag);
@@ -102,7 +103,8 @@ class GameObject : public Object {
     return nullptr;
   }
 
-  // Calls OnMessage(message) on every component of this object.
+  // Calls OnMessage(message) on every component of this object; an exception from
+  // one is caught and logged with its name.
   void SendMessage(std::string_view message);
 
   World& world() const { return *world_; }

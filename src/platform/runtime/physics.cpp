@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/runtime/live_components.h"
 #include "platform/runtime/game_object.h"
@@ -11,6 +12,8 @@ namespace platform {
 void BoxCollider::OnEnable() { JoinLive(this); }
 
 void BoxCollider::OnDisable() { LeaveLive(this); }
+
+BoxCollider::~BoxCollider() { LeaveLiveWhenFreed(this); }
 
 float BoxCollider::Intersect(const Ray& ray) const {
   // Slab test in the box's local space, where it is axis aligned.
@@ -40,14 +43,24 @@ float BoxCollider::Intersect(const Ray& ray) const {
   return t_min;
 }
 
+namespace {
+
+// The collider's hit, when it takes part in this cast and the ray meets it in reach.
+std::optional<RaycastHit> HitOf(BoxCollider* c, const Ray& ray, float max_distance,
+                                bool include_triggers) {
+  if (!c->isActiveAndEnabled() || (c->isTrigger() && !include_triggers)) return std::nullopt;
+  float distance = c->Intersect(ray);
+  if (distance < 0.0f || distance > max_distance) return std::nullopt;
+  return RaycastHit{c, ray.GetPoint(distance), distance};
+}
+
+}  // namespace
+
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float max_distance,
                                             bool include_triggers) {
   std::vector<RaycastHit> hits;
   for (BoxCollider* c : LiveComponents<BoxCollider>()) {
-    if (c->isTrigger() && !include_triggers) continue;
-    float distance = c->Intersect(ray);
-    if (distance < 0.0f || distance > max_distance) continue;
-    hits.push_back({c, ray.GetPoint(distance), distance});
+    if (auto hit = HitOf(c, ray, max_distance, include_triggers)) hits.push_back(*hit);
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -57,11 +70,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float max_distance,
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float max_distance, bool include_triggers) {
   bool found = false;
   for (BoxCollider* c : LiveComponents<BoxCollider>()) {
-    if (c->isTrigger() && !include_triggers) continue;
-    float distance = c->Intersect(ray);
-    if (distance < 0.0f || distance > max_distance) continue;
-    if (!found || distance < hit.distance) {
-      hit = {c, ray.GetPoint(distance), distance};
+    auto candidate = HitOf(c, ray, max_distance, include_triggers);
+    if (candidate && (!found || candidate->distance < hit.distance)) {
+      hit = *candidate;
       found = true;
     }
   }

@@ -24,6 +24,7 @@ class BoxCollider : public Component {
   // A ray starting inside the box hits it at distance 0.
   float Intersect(const Ray& ray) const;
 
+  ~BoxCollider() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -25,6 +25,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
           unrotated.z * SafeInverse(local_scale_.z)};
 }
 
+Vector3 Transform::localEulerAngles() const {
+  if (!euler_hint_valid_) return local_rotation_.EulerAngles();
+  return {Mathf::WrapDegrees(euler_hint_.x), Mathf::WrapDegrees(euler_hint_.y),
+          Mathf::WrapDegrees(euler_hint_.z)};
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+  local_rotation_ = Quaternion::Euler(degrees);
+  euler_hint_ = degrees;
+  euler_hint_valid_ = true;
+}
+
 Vector3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
 }
@@ -39,7 +51,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   Quaternion q = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
-  local_rotation_ = q.Normalized();
+  SetLocalRotationOnly(q.Normalized());
 }
 
 Vector3 Transform::lossyScale() const {

@@ -23,9 +23,11 @@ class Transform {
   Vector3 localPosition() const { return local_position_; }
   void SetLocalPosition(Vector3 p) { local_position_ = p; }
   Quaternion localRotation() const { return local_rotation_; }
-  void SetLocalRotation(Quaternion q) { local_rotation_ = q.Normalized(); }
-  Vector3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { local_rotation_ = Quaternion::Euler(degrees); }
+  void SetLocalRotation(Quaternion q) { SetLocalRotationOnly(q.Normalized()); }
+  // The angles last set here (each as 0..360) while the rotation is still theirs,
+  // otherwise the angles read from the rotation.
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(Vector3 degrees);
   Vector3 localScale() const { return local_scale_; }
   void SetLocalScale(Vector3 s) { local_scale_ = s; }
 
@@ -78,12 +80,23 @@ class Transform {
   friend class GameObject;
   friend class World;
   void DetachChild(Transform* child);
+  // Sets the rotation and forgets the Euler angles it came from.
+  void SetLocalRotationOnly(Quaternion q) {
+    local_rotation_ = q;
+    euler_hint_valid_ = false;
+  }
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 local_position_;
   Quaternion local_rotation_;
+  // Reading angles back from a rotation may give another triple for the same turn
+  // (x = 100 reads as 80, 180, 180); a caller that then changes one angle of that
+  // triple, as a clip animating one axis does, would turn the wrong way. So the
+  // angles a caller set are kept and given back until the rotation is set otherwise.
+  Vector3 euler_hint_;
+  bool euler_hint_valid_ = false;
   Vector3 local_scale_ = Vector3::One();
 };
 

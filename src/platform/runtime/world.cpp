@@ -132,6 +132,14 @@ void World::DestroyObjectNow(GameObject& object, bool notify) {
   dirty_ = true;
 }
 
+void World::SendMessage(GameObject& object, std::string_view message) {
+  // Index loop: a receiver may add or destroy components meanwhile.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.destroyed_) Invoke(c, "OnMessage", [&] { c.OnMessage(message); });
+  }
+}
+
 void World::RunFrameHooks(FramePhase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i) {
     if (hooks_[i].phase != phase) continue;
@@ -192,7 +200,7 @@ void World::RunLateUpdates() {
   }
 }
 
-void World::EndOfFrame() {
+void World::RunDeferredDestroys() {
   // Destroys requested while destroying (from OnDestroy) run in the same pass.
   for (size_t i = 0; i < destroy_queue_.size(); ++i) {
     Object* target = destroy_queue_[i]->target;
@@ -204,6 +212,10 @@ void World::EndOfFrame() {
     }
   }
   destroy_queue_.clear();
+}
+
+void World::EndOfFrame() {
+  RunDeferredDestroys();
   if (pending_scene_ >= 0) {
     int index = pending_scene_;
     pending_scene_ = -1;
@@ -325,13 +337,20 @@ bool World::LoadSceneNow(int build_index) {
     if (!root->kept_across_loads_) DestroyImmediate(*root);
   }
   active_scene_ = build_index;
-  BuildScope build(*this);
-  try {
-    if (it->second.builder) it->second.builder();
-  } catch (const std::exception& e) {
-    // What was built so far stays and wakes; the frame loop goes on.
-    Log::Error("scene " + std::to_string(build_index) + " failed to build: " + e.what());
+  {
+    BuildScope build(*this);
+    try {
+      if (it->second.builder) it->second.builder();
+    } catch (const std::exception& e) {
+      // What was built so far stays and wakes; the frame loop goes on.
+      Log::Error("scene " + std::to_string(build_index) + " failed to build: " + e.what());
+    } catch (...) {
+      Log::Error("scene " + std::to_string(build_index) + " failed to build");
+    }
   }
+  // What the new scene destroyed while waking goes now, before it would get a
+  // Start and an Update in the next frame.
+  RunDeferredDestroys();
   return true;
 }
 

@@ -88,7 +88,7 @@ class World {
   // Loads at the end of the frame; false (and a log line) for an unknown index.
   bool RequestSceneLoad(int build_index);
   // Loads now: every object not kept across loads is destroyed, the scene is
-  // built and its components woken.
+  // built and its components woken; what they destroyed while waking goes then.
   bool LoadSceneNow(int build_index);
   int activeSceneIndex() const { return active_scene_; }
   const std::string& activeSceneName() const;
@@ -106,11 +106,15 @@ class World {
   // Wakes (when never woken) and enables the component when its object is active.
   void WakeAndEnable(Component& component);
   void Disable(Component& component);
+  // OnMessage on every component of the object; an exception is logged like any
+  // lifecycle call's and the other components still get the message.
+  void SendMessage(GameObject& object, std::string_view message);
 
  private:
   template <class F>
   void Invoke(Component& component, const char* call, F&& f);
   void DestroyObjectNow(GameObject& object, bool notify);
+  void RunDeferredDestroys();
   void MergeIncoming();
   void Compact();
   bool MatchesPath(const GameObject& object, std::string_view path) const;
