@@ -36,7 +36,7 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseUnderATiltedParent) {
   ExpectNear(piece.transform().localPosition(), {1.5f, 2.0f, -0.75f});
 
   // Moving the parent carries the child; leaving it keeps where the child is.
-  board.transform().Translate({0, 1, 0});
+  board.transform().Translate({0, 1, 0}, Space::World);
   ExpectNear(piece.transform().position(), {4, 1.5f, -1});
   ASSERT_TRUE(piece.transform().SetParent(nullptr));
   ExpectNear(piece.transform().position(), {4, 1.5f, -1});
@@ -71,6 +71,15 @@ TEST_F(TransformTest, PointsAndDirectionsConvertBothWays) {
   ExpectNear(rig.transform().TransformPoint(rig.transform().InverseTransformPoint(world)), world);
   rig.transform().LookAt({0, 0, 0});
   ExpectNear(rig.transform().forward(), Vector3{0, -5, 5}.Normalized());
+}
+
+TEST_F(TransformTest, TranslateMovesAlongTheObjectsOwnAxesUnlessToldWorld) {
+  GameObject& camera = GameObject::Create("camera");
+  camera.transform().SetRotation(Quaternion::Euler(0, 90, 0));  // facing world +x
+  camera.transform().Translate({0, 0, 2});
+  ExpectNear(camera.transform().position(), {2, 0, 0});
+  camera.transform().Translate({0, 0, 2}, Space::World);
+  ExpectNear(camera.transform().position(), {2, 0, 2});
 }
 
 TEST_F(TransformTest, LocalEulerAnglesReadBackAsSetWhileTheRotationIsTheirs) {

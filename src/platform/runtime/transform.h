@@ -12,6 +12,9 @@ namespace platform {
 
 class GameObject;
 
+// The frame an offset or a turn is given in.
+enum class Space { World, Self };
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -56,7 +59,10 @@ class Transform {
   }
 
   // Moves by a world offset.
-  void Translate(Vector3 world_offset) { SetPosition(position() + world_offset); }
+  // Moves by an offset along the object's own axes, or along the world's.
+  void Translate(Vector3 offset, Space relative_to = Space::Self) {
+    SetPosition(position() + (relative_to == Space::Self ? rotation() * offset : offset));
+  }
   // Turns by Euler angles about the local axes.
   void Rotate(Vector3 degrees) { SetLocalRotation(local_rotation_ * Quaternion::Euler(degrees)); }
   // Turns so that forward points at the target.
