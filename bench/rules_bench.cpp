@@ -2,10 +2,12 @@
 // move, the move-code tables the board view reads, and perft.
 #include <benchmark/benchmark.h>
 
-#include "rules/fen.h"
-#include "rules/move_codes.h"
-#include "rules/movegen.h"
-#include "rules/perft.h"
+#include "chess/fen.h"
+#include "chess/move_codes.h"
+#include "chess/movegen.h"
+#include "chess/perft.h"
+
+using namespace chess;
 
 namespace {
 

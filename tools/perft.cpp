@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/fen.h"
-#include "rules/perft.h"
+#include "chess/fen.h"
+#include "chess/perft.h"
+
+using namespace chess;
 
 namespace {
 

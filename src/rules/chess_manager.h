@@ -16,8 +16,8 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/weak_ref.h"
-#include "rules/fen.h"
-#include "rules/position.h"
+#include "chess/fen.h"
+#include "chess/position.h"
 #include "types/engine_answer_receiver.h"
 #include "types/game_condition.h"
 
@@ -39,7 +39,7 @@ class ChessManager : public platform::Component, public EngineAnswerReceiver {
   // Seconds without a touch after which the idle board saves power.
   static constexpr float kIdleSecondsForPowerSaving = 2.0f;
 
-  static constexpr const char* fen_initial = kStartFen.data();
+  static constexpr const char* fen_initial = chess::kStartFen.data();
 
   // The content of one square: its type letter ("K", "Q", "R", "B", "N", "P"),
   // its side and its move code towards every square.
@@ -165,7 +165,7 @@ class ChessManager : public platform::Component, public EngineAnswerReceiver {
   // A piece of the side to move stands on `from` and may legally go to `to`.
   bool CheckLegalMove(int from, int to) const;
   // The position the fields describe, for the rules underneath.
-  Position CurrentPosition() const;
+  chess::Position CurrentPosition() const;
 
   static std::string Num_to_Index(int number);
   static int Index_To_Num(std::string_view name);
@@ -250,9 +250,9 @@ class ChessManager : public platform::Component, public EngineAnswerReceiver {
   void RestoreSavedCaptures();
   void SetAutoplay(bool on);
 
-  void SetFromPosition(const Position& pos);
-  void RecordPGN(const Position& before, const Move& move, int capture_host, const std::string& captured_type);
-  void BoardPiecesUpdate(Position& pos, const Move& move);
+  void SetFromPosition(const chess::Position& pos);
+  void RecordPGN(const chess::Position& before, const chess::Move& move, int capture_host, const std::string& captured_type);
+  void BoardPiecesUpdate(chess::Position& pos, const chess::Move& move);
   void EndGameNow(GameCondition cond);
   bool IsOldOnlineOpponent(int below_version) const;
 

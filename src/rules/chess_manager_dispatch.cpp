@@ -9,8 +9,10 @@
 #include "online/net_connector.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
-#include "rules/move_text.h"
+#include "chess/move_text.h"
 #include "session/session_manager.h"
+
+using namespace chess;
 
 using platform::Log;
 

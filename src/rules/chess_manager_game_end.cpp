@@ -3,10 +3,12 @@
 #include "game_screen/play_menu_manager.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
-#include "rules/fen.h"
-#include "rules/game_end.h"
-#include "rules/repetition.h"
+#include "chess/fen.h"
+#include "chess/game_end.h"
+#include "chess/repetition.h"
 #include "session/session_manager.h"
+
+using namespace chess;
 
 using platform::Log;
 

@@ -1,9 +1,11 @@
 // ChessManager: the position, FEN and the move-code tables.
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
-#include "rules/fen.h"
-#include "rules/move_codes.h"
-#include "rules/square.h"
+#include "chess/fen.h"
+#include "chess/move_codes.h"
+#include "chess/square.h"
+
+using namespace chess;
 
 using platform::Log;
 

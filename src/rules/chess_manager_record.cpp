@@ -3,10 +3,12 @@
 #include "game_screen/player_time_manager.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
-#include "rules/fen.h"
-#include "rules/san.h"
-#include "rules/square.h"
+#include "chess/fen.h"
+#include "chess/san.h"
+#include "chess/square.h"
 #include "session/session_manager.h"
+
+using namespace chess;
 
 using platform::Log;
 

@@ -7,8 +7,10 @@
 #include "platform/core/log.h"
 #include "platform/runtime/game_object.h"
 #include "rules/chess_manager.h"
-#include "rules/move_text.h"
+#include "chess/move_text.h"
 #include "session/session_manager.h"
+
+using namespace chess;
 
 using platform::Log;
 

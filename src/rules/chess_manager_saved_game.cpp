@@ -10,9 +10,11 @@
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "rules/chess_manager.h"
-#include "rules/fen.h"
-#include "rules/move_text.h"
+#include "chess/fen.h"
+#include "chess/move_text.h"
 #include "session/session_manager.h"
+
+using namespace chess;
 
 using platform::Log;
 

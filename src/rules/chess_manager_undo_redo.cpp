@@ -4,10 +4,12 @@
 #include "game_screen/player_time_manager.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
-#include "rules/fen.h"
-#include "rules/move_text.h"
-#include "rules/san.h"
+#include "chess/fen.h"
+#include "chess/move_text.h"
+#include "chess/san.h"
 #include "session/session_manager.h"
+
+using namespace chess;
 
 using platform::Log;
 

@@ -7,9 +7,11 @@
 
 #include "engine_test_support.h"
 #include "platform/core/random.h"
-#include "rules/fen.h"
-#include "rules/movegen.h"
-#include "rules/position.h"
+#include "chess/fen.h"
+#include "chess/movegen.h"
+#include "chess/position.h"
+
+using namespace chess;
 
 namespace engine_test {
 namespace {

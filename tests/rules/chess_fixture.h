@@ -15,7 +15,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/runtime/game_object.h"
 #include "rules/chess_manager.h"
-#include "rules/move_text.h"
+#include "chess/move_text.h"
 #include "session/session_manager.h"
 
 class ChessFixture : public ::testing::Test {
@@ -56,7 +56,7 @@ class ChessFixture : public ::testing::Test {
   // Makes one SAN move without the end-of-move check.
   void MakeOnly(std::string_view san) {
     const std::string text = chess_->PgnMoveToAnswer(san);
-    const auto move = ParseCoordinateMove(text);
+    const auto move = chess::ParseCoordinateMove(text);
     ASSERT_TRUE(move) << "cannot play " << san << " in " << chess_->Board_to_Fen();
     chess_->MakeBoardMove(move->from, move->to, move->promotion ? std::string(1, move->promotion) : "");
   }

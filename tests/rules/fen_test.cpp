@@ -1,9 +1,11 @@
-#include "rules/fen.h"
+#include "chess/fen.h"
 
 #include <gtest/gtest.h>
 
 #include "chess_fixture.h"
 #include "platform/core/log.h"
+
+using namespace chess;
 
 namespace {
 

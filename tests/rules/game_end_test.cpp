@@ -1,5 +1,5 @@
 // The end of the game: the end-of-move check, ending from outside, the outcome.
-#include "rules/game_end.h"
+#include "chess/game_end.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 
 #include "chess_fixture.h"
 #include "platform/core/log.h"
+
+using namespace chess;
 
 namespace {
 

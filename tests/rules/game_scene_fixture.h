@@ -23,7 +23,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/world.h"
 #include "rules/chess_manager.h"
-#include "rules/move_text.h"
+#include "chess/move_text.h"
 #include "session/session_manager.h"
 
 class GameSceneTest : public ::testing::Test {
@@ -96,7 +96,7 @@ class GameSceneTest : public ::testing::Test {
 
   // The local player's move, as the board view hands it over.
   void MakeMove(std::string_view coordinates) {
-    const auto move = ParseCoordinateMove(coordinates);
+    const auto move = chess::ParseCoordinateMove(coordinates);
     ASSERT_TRUE(move) << coordinates;
     ASSERT_TRUE(Run([&] { return chess_->CheckLegalMove(move->from, move->to); })) << coordinates << " in " << Fen();
     Run([&] { chess_->MakeBoardMove(move->from, move->to, move->promotion ? std::string(1, move->promotion) : ""); });

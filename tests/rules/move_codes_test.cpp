@@ -1,4 +1,4 @@
-#include "rules/move_codes.h"
+#include "chess/move_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,11 @@
 
 #include "chess_fixture.h"
 #include "platform/core/random.h"
-#include "rules/fen.h"
-#include "rules/movegen.h"
-#include "rules/square.h"
+#include "chess/fen.h"
+#include "chess/movegen.h"
+#include "chess/square.h"
+
+using namespace chess;
 
 namespace {
 

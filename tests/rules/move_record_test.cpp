@@ -7,6 +7,8 @@
 #include "chess_fixture.h"
 #include "platform/core/log.h"
 
+using namespace chess;
+
 namespace {
 
 using MoveRecordTest = ChessFixture;

@@ -1,9 +1,11 @@
-#include "rules/position.h"
+#include "chess/position.h"
 
 #include <cstdlib>
 
-#include "rules/attack_tables.h"
-#include "rules/square.h"
+#include "chess/attack_tables.h"
+#include "chess/square.h"
+
+namespace chess {
 
 namespace {
 
@@ -163,3 +165,5 @@ void Position::UpdateCastlingRights(int from, int to) {
   if (from == kA8 || to == kA8) castling.black_queenside = false;
   if (from == kH8 || to == kH8) castling.black_kingside = false;
 }
+
+}  // namespace chess

@@ -4,6 +4,8 @@
 // its sign and its type its magnitude.
 #include <cstdint>
 
+namespace chess {
+
 using PieceCode = int8_t;
 
 enum PieceType : int8_t {
@@ -36,3 +38,5 @@ PieceType TypeFromLetter(char letter);
 char FenLetter(PieceCode piece);
 // The piece of a FEN letter; 0 for a character that names none.
 PieceCode PieceFromFenLetter(char letter);
+
+}  // namespace chess

@@ -1,9 +1,13 @@
-#include "rules/move.h"
+#include "chess/move.h"
 
-#include "rules/square.h"
+#include "chess/square.h"
+
+namespace chess {
 
 std::string CoordinateText(const Move& move) {
   std::string text = square::Name(move.from) + square::Name(move.to);
   if (move.promotion != '\0') text += move.promotion;
   return text;
 }
+
+}  // namespace chess

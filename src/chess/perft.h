@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/position.h"
+#include "chess/position.h"
+
+namespace chess {
 
 uint64_t Perft(const Position& pos, int depth);
 
@@ -15,3 +17,5 @@ struct PerftDivideEntry {
 };
 // The count below each legal move of the position, in generation order.
 std::vector<PerftDivideEntry> PerftDivide(const Position& pos, int depth);
+
+}  // namespace chess

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "rules/position.h"
+#include "chess/position.h"
+
+namespace chess {
 
 inline constexpr std::string_view kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
@@ -23,3 +25,5 @@ std::string WriteFen(const Position& pos);
 
 // The placement field: the text up to its first space.
 std::string_view PlacementField(std::string_view fen);
+
+}  // namespace chess

@@ -1,8 +1,10 @@
-#include "rules/perft.h"
+#include "chess/perft.h"
 
 #include <gtest/gtest.h>
 
-#include "rules/fen.h"
+#include "chess/fen.h"
+
+using namespace chess;
 
 namespace {
 

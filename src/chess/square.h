@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace chess {
+
 namespace square {
 
 constexpr int kCount = 64;
@@ -27,3 +29,5 @@ std::string Name(int sq);
 int FromName(std::string_view text);
 
 }  // namespace square
+
+}  // namespace chess

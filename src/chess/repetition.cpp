@@ -1,4 +1,6 @@
-#include "rules/repetition.h"
+#include "chess/repetition.h"
+
+namespace chess {
 
 namespace {
 
@@ -26,3 +28,5 @@ bool OldRuleRepetition(const std::vector<RepetitionKey>& earlier, const Repetiti
   }
   return total > 2;
 }
+
+}  // namespace chess

@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/move.h"
-#include "rules/piece.h"
+#include "chess/move.h"
+#include "chess/piece.h"
+
+namespace chess {
 
 struct CastlingRights {
   bool white_kingside = false;
@@ -86,3 +88,5 @@ struct CastlingRook {
   int to = -1;
 };
 CastlingRook CastlingRookFor(int king_target);
+
+}  // namespace chess

@@ -1,4 +1,6 @@
-#include "rules/piece.h"
+#include "chess/piece.h"
+
+namespace chess {
 
 char TypeLetter(PieceType type) {
   switch (type) {
@@ -36,3 +38,5 @@ PieceCode PieceFromFenLetter(char letter) {
   if (type == kNoPiece) return 0;
   return MakePiece(type, letter >= 'a' ? kBlack : kWhite);
 }
+
+}  // namespace chess

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/position.h"
+#include "chess/position.h"
+
+namespace chess {
 
 // What makes two positions of the record the same for repetition.
 struct RepetitionKey {
@@ -21,3 +23,5 @@ int CountEarlierOccurrences(const std::vector<RepetitionKey>& earlier, const Rep
 // positions counts, plus every earlier position equal to the current one; the
 // side to move is not compared. Repetition when the total exceeds 2.
 bool OldRuleRepetition(const std::vector<RepetitionKey>& earlier, const RepetitionKey& current);
+
+}  // namespace chess

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/position.h"
+#include "chess/position.h"
+
+namespace chess {
 
 struct MoveCodeTable {
   // codes[from][to], one of the MoveCode values; all zero for an empty square.
@@ -20,3 +22,5 @@ struct MoveCodeTable {
 // that would leave its own king attacked is marked KingExposed; without it the
 // movement rules alone decide. The has-moves flags follow the codes.
 MoveCodeTable ComputeMoveCodes(const Position& pos, bool king_safety_check);
+
+}  // namespace chess

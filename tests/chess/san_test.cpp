@@ -1,9 +1,11 @@
-#include "rules/san.h"
+#include "chess/san.h"
 
 #include <gtest/gtest.h>
 
-#include "rules/fen.h"
-#include "rules/movegen.h"
+#include "chess/fen.h"
+#include "chess/movegen.h"
+
+using namespace chess;
 
 namespace {
 

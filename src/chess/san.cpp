@@ -1,7 +1,9 @@
-#include "rules/san.h"
+#include "chess/san.h"
 
-#include "rules/movegen.h"
-#include "rules/square.h"
+#include "chess/movegen.h"
+#include "chess/square.h"
+
+namespace chess {
 
 namespace {
 
@@ -158,3 +160,5 @@ SanReadResult ReadSan(const Position& pos, std::string_view text) {
   result.error = found == 0 ? "no legal move matches" : "move text is ambiguous";
   return result;
 }
+
+}  // namespace chess

@@ -1,7 +1,9 @@
-#include "rules/movegen.h"
+#include "chess/movegen.h"
 
-#include "rules/attack_tables.h"
-#include "rules/square.h"
+#include "chess/attack_tables.h"
+#include "chess/square.h"
+
+namespace chess {
 
 namespace {
 
@@ -165,3 +167,5 @@ bool HasLegalMove(const Position& pos, int side) {
   }
   return false;
 }
+
+}  // namespace chess

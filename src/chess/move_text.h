@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace chess {
+
 struct CoordinateMove {
   int from = -1;
   int to = -1;
@@ -23,3 +25,5 @@ std::string PromotionText(const CoordinateMove& move);
 // Outside text made fit for a log line: cut short, unprintable characters
 // replaced, so that a peer cannot flood or forge the log.
 std::string LoggableText(std::string_view text);
+
+}  // namespace chess

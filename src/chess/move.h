@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+namespace chess {
+
 // The code of a piece towards one target square. Quiet, Capture and Castling are
 // legal; KingExposed marks a move the piece could make were its own king not left
 // attacked by it (the board view dims those).
@@ -59,3 +61,5 @@ class MoveList {
   alignas(Move) unsigned char storage_[kCapacity * sizeof(Move)];
   size_t size_ = 0;
 };
+
+}  // namespace chess

@@ -1,4 +1,6 @@
-#include "rules/square.h"
+#include "chess/square.h"
+
+namespace chess {
 
 namespace square {
 
@@ -27,3 +29,5 @@ int FromName(std::string_view text) {
 }
 
 }  // namespace square
+
+}  // namespace chess

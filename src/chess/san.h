@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "rules/move.h"
-#include "rules/position.h"
+#include "chess/move.h"
+#include "chess/position.h"
+
+namespace chess {
 
 // The SAN of a legal move of `before`, with "+" when it gives check and "#" when
 // it mates. A piece names its origin's file when that alone tells it from the
@@ -22,3 +24,5 @@ struct SanReadResult {
 // rank or both; a trailing "+" or "#" is allowed. Text that does not name exactly
 // one legal move is refused as a whole.
 SanReadResult ReadSan(const Position& pos, std::string_view text);
+
+}  // namespace chess

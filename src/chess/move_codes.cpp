@@ -1,6 +1,8 @@
-#include "rules/move_codes.h"
+#include "chess/move_codes.h"
 
-#include "rules/movegen.h"
+#include "chess/movegen.h"
+
+namespace chess {
 
 MoveCodeTable ComputeMoveCodes(const Position& pos, bool king_safety_check) {
   MoveCodeTable table;
@@ -21,3 +23,5 @@ MoveCodeTable ComputeMoveCodes(const Position& pos, bool king_safety_check) {
   }
   return table;
 }
+
+}  // namespace chess

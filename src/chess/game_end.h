@@ -3,7 +3,9 @@
 // game means for a player.
 #include <string_view>
 
-#include "types/game_condition.h"
+#include "chess/game_condition.h"
+
+namespace chess {
 
 // The facts the end-of-move check looks at.
 struct EndOfMoveFacts {
@@ -33,3 +35,5 @@ int OutcomeFor(GameCondition cond, int side);
 bool IsBareKings(std::string_view placement);
 
 const char* GameConditionName(GameCondition cond);
+
+}  // namespace chess

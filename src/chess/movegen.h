@@ -1,8 +1,10 @@
 #pragma once
 // Move generation by the movement rules of each piece, and the own-king test
 // that separates the legal moves from the rest.
-#include "rules/move.h"
-#include "rules/position.h"
+#include "chess/move.h"
+#include "chess/position.h"
+
+namespace chess {
 
 // Every target of the piece on `from` (of either side) by its movement rules,
 // with code Quiet, Capture or Castling; whether the move leaves its own king
@@ -20,3 +22,5 @@ void GenerateLegalMoves(const Position& pos, MoveList& out);
 
 // True when the side has at least one legal move.
 bool HasLegalMove(const Position& pos, int side);
+
+}  // namespace chess

@@ -1,6 +1,8 @@
-#include "rules/perft.h"
+#include "chess/perft.h"
 
-#include "rules/movegen.h"
+#include "chess/movegen.h"
+
+namespace chess {
 
 namespace {
 
@@ -38,3 +40,5 @@ std::vector<PerftDivideEntry> PerftDivide(const Position& pos, int depth) {
   }
   return entries;
 }
+
+}  // namespace chess

@@ -1,4 +1,6 @@
-#include "rules/game_end.h"
+#include "chess/game_end.h"
+
+namespace chess {
 
 GameCondition DecideEndOfMove(const EndOfMoveFacts& f) {
   const bool both_can_move = f.white_has_moves && f.black_has_moves;
@@ -63,3 +65,5 @@ const char* GameConditionName(GameCondition cond) {
   }
   return "UNKNOWN";
 }
+
+}  // namespace chess

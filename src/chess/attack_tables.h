@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/square.h"
+#include "chess/square.h"
+
+namespace chess {
 
 namespace attack_tables {
 
@@ -77,3 +79,5 @@ inline constexpr std::array<SquareList, 64> kKingTargets = BuildKingTargets();
 inline constexpr std::array<std::array<Ray, kRayCount>, 64> kRays = BuildRays();
 
 }  // namespace attack_tables
+
+}  // namespace chess

@@ -1,10 +1,12 @@
-#include "rules/fen.h"
+#include "chess/fen.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "rules/square.h"
+#include "chess/square.h"
+
+namespace chess {
 
 namespace {
 
@@ -163,3 +165,5 @@ std::string WriteFen(const Position& pos) {
 }
 
 std::string_view PlacementField(std::string_view fen) { return fen.substr(0, fen.find(' ')); }
+
+}  // namespace chess

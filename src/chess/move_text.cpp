@@ -1,6 +1,8 @@
-#include "rules/move_text.h"
+#include "chess/move_text.h"
 
-#include "rules/square.h"
+#include "chess/square.h"
+
+namespace chess {
 
 namespace {
 
@@ -39,3 +41,5 @@ std::string LoggableText(std::string_view text) {
   if (text.size() > kMaxLoggedLength) out += "...";
   return out;
 }
+
+}  // namespace chess
