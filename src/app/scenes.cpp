@@ -7,7 +7,3 @@ void RegisterGameScenes(platform::World& world) {
   world.RegisterScene(kMenusScene, "menus", BuildMenusScene);
   world.RegisterScene(kGameScene, "game", BuildGameScene);
 }
-
-// The scenes hold no objects yet; the subsystems that fill them add their objects here.
-void BuildConsentScene() {}
-void BuildMenusScene() {}

@@ -1,0 +1,4 @@
+// Scene 1, the menus.
+#include "app/scenes.h"
+
+void BuildMenusScene() {}
