@@ -15,6 +15,9 @@ struct PerftCase {
   uint64_t nodes;
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const PerftCase& c, std::ostream* os) { *os << c.name; }
+
 // Published counts of the standard test positions; each promotion counts as
 // four moves. The depths keep the whole table within a few seconds.
 const PerftCase kPerftCases[] = {

@@ -33,6 +33,9 @@ struct SanCase {
   const char* san;
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const SanCase& c, std::ostream* os) { *os << c.name; }
+
 // Three white knights reach d4: b3 shares its file with b5 and its rank with f3
 // (both are named), f3 has a file of its own, b5 a rank of its own.
 constexpr const char* kThreeKnights = "4k3/8/8/1N6/8/1N3N2/8/4K3 w - - 0 1";

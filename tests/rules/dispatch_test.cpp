@@ -35,6 +35,9 @@ struct DispatchCase {
   int rating;                   // of the first queued move
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
+
 const DispatchCase kDispatchCases[] = {
     {"LowLevelPlaysLocally", {3, false, 1500, 6, 1, 0}, true, {}, 0},
     {"LevelAtTheOverrideGoesToTheServer", {7, false, 1500, 6, 1, 0}, false, {3}, 7},

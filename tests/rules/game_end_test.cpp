@@ -24,6 +24,9 @@ struct EndCase {
   int opponent_gamever = 0;
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 const char* const kStart = ChessManager::fen_initial;
 const std::vector<std::string_view> kKnightShuffle = {"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8"};
 
