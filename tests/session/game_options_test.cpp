@@ -50,6 +50,9 @@ struct OpponentCase {
   int opponent_elo;
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const OpponentCase& c, std::ostream* os) { *os << c.name; }
+
 class OpponentTest : public GameOptionsTest, public ::testing::WithParamInterface<OpponentCase> {};
 
 TEST_P(OpponentTest, NamesAndRatesTheOpponent) {
@@ -120,9 +123,13 @@ TEST_F(GameOptionsTest, SetTimerSetsTheThreeFieldsWithoutStoring) {
 }
 
 struct TimeLimitCase {
+  const char* name;
   GameMode mode;
   int limit_after_start;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const TimeLimitCase& c, std::ostream* os) { *os << c.name; }
 
 class GameStartTimeLimitTest : public GameOptionsTest,
                                public ::testing::WithParamInterface<TimeLimitCase> {};
@@ -135,11 +142,12 @@ TEST_P(GameStartTimeLimitTest, OnlyTimedModesKeepTheLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameStartTimeLimitTest,
-                         ::testing::Values(TimeLimitCase{GameMode::OneP, 0},
-                                           TimeLimitCase{GameMode::PGN_replay, 0},
-                                           TimeLimitCase{GameMode::TwoP, 10},
-                                           TimeLimitCase{GameMode::Online, 10},
-                                           TimeLimitCase{GameMode::Loaded, 10}));
+                         ::testing::Values(TimeLimitCase{"OneP", GameMode::OneP, 0},
+                                           TimeLimitCase{"Replay", GameMode::PGN_replay, 0},
+                                           TimeLimitCase{"TwoP", GameMode::TwoP, 10},
+                                           TimeLimitCase{"Online", GameMode::Online, 10},
+                                           TimeLimitCase{"Loaded", GameMode::Loaded, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The connection mode a game start asks for, against a live controller whose
 // player is registered (so DISCONNECTED is not turned into REGISTER).
@@ -151,6 +159,9 @@ struct ConnectionCase {
   int override_level;
   ConnectionType expected;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.name; }
 
 class GameStartConnectionTest : public GameOptionsTest,
                                 public ::testing::WithParamInterface<ConnectionCase> {

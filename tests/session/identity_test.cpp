@@ -52,6 +52,9 @@ struct NameCase {
   const char* kept;  // nullptr: a generated "Player" name
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 class PlayerNameTest : public IdentityTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(PlayerNameTest, NameIsCleanedCutAndStored) {
@@ -106,6 +109,9 @@ struct FlagCase {
   const char* shown;
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+
 class OpponentFlagTest : public IdentityTest, public ::testing::WithParamInterface<FlagCase> {};
 
 TEST_P(OpponentFlagTest, OldPeersGetAFlagFromTheirLanguage) {
@@ -147,6 +153,9 @@ struct LangChangeCase {
   int chosen;           // -1 none
   bool needs_change;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const LangChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class LangNeedChangeTest : public IdentityTest,
                            public ::testing::WithParamInterface<LangChangeCase> {};

@@ -34,6 +34,9 @@ struct RatingCase {
   int change;
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
+
 class RatingStatsTest : public RatingTest, public ::testing::WithParamInterface<RatingCase> {};
 
 TEST_P(RatingStatsTest, ChangeFollowsTheEloRule) {
@@ -150,10 +153,14 @@ TEST_F(RatingTest, ResignationOutsideOnlinePlayIsNoPenalty) {
 }
 
 struct LanpCase {
+  const char* name;
   int kept;
   int lost;
   int percent;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const LanpCase& c, std::ostream* os) { *os << c.name; }
 
 class LanpTest : public RatingTest, public ::testing::WithParamInterface<LanpCase> {};
 
@@ -164,9 +171,12 @@ TEST_P(LanpTest, PercentageOfGamesWithoutDisconnectionRoundedUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rings, LanpTest,
-                         ::testing::Values(LanpCase{0, 0, 100}, LanpCase{3, 1, 75},
-                                           LanpCase{1, 2, 34}, LanpCase{0, 5, 0},
-                                           LanpCase{19, 1, 95}));
+                         ::testing::Values(LanpCase{"NoGames", 0, 0, 100},
+                                           LanpCase{"ThreeKeptOneLost", 3, 1, 75},
+                                           LanpCase{"OneKeptTwoLost", 1, 2, 34},
+                                           LanpCase{"AllLost", 0, 5, 0},
+                                           LanpCase{"FullRing", 19, 1, 95}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RatingTest, TwentyFirstEntryOverwritesTheOldestAndSurvivesARestart) {
   SessionManager::SetLanpRecord(false);

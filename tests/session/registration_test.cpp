@@ -36,11 +36,15 @@ TEST_F(RegistrationTest, FirstWellFormedItemOfAKeyWins) {
 }
 
 struct ValueCase {
+  const char* name;
   const char* text;
   int as_int;
   float as_float;
   bool as_bool;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class AnswerValueTest : public RegistrationTest, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -53,15 +57,23 @@ TEST_P(AnswerValueTest, ValuesThatDoNotParseReadAsZeroOrFalse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, AnswerValueTest,
-    ::testing::Values(ValueCase{"42", 42, 42.0f, false}, ValueCase{"-7", -7, -7.0f, false},
-                      ValueCase{"+3", 3, 3.0f, false}, ValueCase{"2.5", 0, 2.5f, false},
-                      ValueCase{"TRUE", 0, 0.0f, true}, ValueCase{"False", 0, 0.0f, false},
-                      ValueCase{"12abc", 0, 0.0f, false}, ValueCase{" 5", 0, 0.0f, false},
-                      ValueCase{"", 0, 0.0f, false}, ValueCase{"1e5", 0, 0.0f, false},
-                      ValueCase{"nan", 0, 0.0f, false}, ValueCase{"inf", 0, 0.0f, false},
-                      ValueCase{"99999999999", 0, 99999999999.0f, false},
-                      ValueCase{"1e99", 0, 0.0f, false}, ValueCase{"+-1", 0, 0.0f, false},
-                      ValueCase{"1.2.3", 0, 0.0f, false}));
+    ::testing::Values(ValueCase{"Positive", "42", 42, 42.0f, false},
+                      ValueCase{"Negative", "-7", -7, -7.0f, false},
+                      ValueCase{"PlusSign", "+3", 3, 3.0f, false},
+                      ValueCase{"Fraction", "2.5", 0, 2.5f, false},
+                      ValueCase{"TrueUpperCase", "TRUE", 0, 0.0f, true},
+                      ValueCase{"FalseMixedCase", "False", 0, 0.0f, false},
+                      ValueCase{"TrailingLetters", "12abc", 0, 0.0f, false},
+                      ValueCase{"LeadingBlank", " 5", 0, 0.0f, false},
+                      ValueCase{"Empty", "", 0, 0.0f, false},
+                      ValueCase{"Exponent", "1e5", 0, 0.0f, false},
+                      ValueCase{"NotANumber", "nan", 0, 0.0f, false},
+                      ValueCase{"Infinity", "inf", 0, 0.0f, false},
+                      ValueCase{"BeyondInt", "99999999999", 0, 99999999999.0f, false},
+                      ValueCase{"HugeExponent", "1e99", 0, 0.0f, false},
+                      ValueCase{"TwoSigns", "+-1", 0, 0.0f, false},
+                      ValueCase{"TwoPoints", "1.2.3", 0, 0.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistrationTest, EmptyAnswerRegistersWithEveryValueAtZero) {
   SessionManager::OnServerRegistered("", false);
@@ -233,6 +245,9 @@ struct ChatCase {
   const char* typed;
   const char* line;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const ChatCase& c, std::ostream* os) { *os << c.name; }
 
 class ChatInputTest : public RegistrationTest, public ::testing::WithParamInterface<ChatCase> {};
 

@@ -97,6 +97,9 @@ struct MigrationCase {
   bool runs[5];             // migrations 2..6
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const MigrationCase& c, std::ostream* os) { *os << c.name; }
+
 class MigrationGatingTest : public SessionTest,
                             public ::testing::WithParamInterface<MigrationCase> {};
 
@@ -163,10 +166,14 @@ class StoredValuesTest : public SessionTest {
 };
 
 struct RatingLoadCase {
+  const char* name;
   int stored;
   int loaded;
   bool counters_kept;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const RatingLoadCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingLoadTest : public StoredValuesTest,
                        public ::testing::WithParamInterface<RatingLoadCase> {};
@@ -186,10 +193,11 @@ TEST_P(RatingLoadTest, StoredRatingIsClampedOrDistrusted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratings, RatingLoadTest,
-                         ::testing::Values(RatingLoadCase{2850, 850, false},
-                                           RatingLoadCase{2800, 2800, true},
-                                           RatingLoadCase{1234, 1234, true},
-                                           RatingLoadCase{700, 850, true}));
+                         ::testing::Values(RatingLoadCase{"AboveTheTop", 2850, 850, false},
+                                           RatingLoadCase{"AtTheTop", 2800, 2800, true},
+                                           RatingLoadCase{"InRange", 1234, 1234, true},
+                                           RatingLoadCase{"BelowTheFloor", 700, 850, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsLoadTest, FirstLaunchRatingIsAlways850WithOnlineCountersCleared) {
   prefs().SetInt("st_elo", 1500);
@@ -260,6 +268,9 @@ struct StoredIdCase {
   bool kept;
 };
 
+// Names the case in listings and failure messages.
+void PrintTo(const StoredIdCase& c, std::ostream* os) { *os << c.name; }
+
 class StoredIdTest : public StoredValuesTest, public ::testing::WithParamInterface<StoredIdCase> {};
 
 TEST_P(StoredIdTest, OnlyFourUpperCaseLettersAreKept) {
@@ -288,11 +299,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Gender and preferred side travel as one digit each in the player record, so a
 // stored value outside their few meanings is not taken.
 struct StoredChoiceCase {
+  const char* name;
   int stored_gender;
   int loaded_gender;
   int stored_side;
   int loaded_side;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const StoredChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredChoiceTest : public StoredValuesTest,
                          public ::testing::WithParamInterface<StoredChoiceCase> {};
@@ -308,16 +323,21 @@ TEST_P(StoredChoiceTest, GenderAndSideOutsideTheirValuesFallBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, StoredChoiceTest,
-                         ::testing::Values(StoredChoiceCase{-1, -1, -1, -1},
-                                           StoredChoiceCase{1, 1, 1, 1},
-                                           StoredChoiceCase{0, 1, 0, 0},
-                                           StoredChoiceCase{42, 1, 5, 0},
-                                           StoredChoiceCase{-7, 1, -2, 0}));
+                         ::testing::Values(StoredChoiceCase{"BothMinusOne", -1, -1, -1, -1},
+                                           StoredChoiceCase{"BothOne", 1, 1, 1, 1},
+                                           StoredChoiceCase{"BothZero", 0, 1, 0, 0},
+                                           StoredChoiceCase{"TooLarge", 42, 1, 5, 0},
+                                           StoredChoiceCase{"TooSmall", -7, 1, -2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LanguageCase {
+  const char* name;
   const char* system_language;
   const char* code;
 };
+
+// Names the case in listings and failure messages.
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageCodeTest : public SessionTest, public ::testing::WithParamInterface<LanguageCase> {
  protected:
@@ -333,11 +353,13 @@ TEST_P(LanguageCodeTest, SystemLanguageGivesThreeUpperCaseLetters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageCodeTest,
-                         ::testing::Values(LanguageCase{"English", "ENG"},
-                                           LanguageCase{"Russian", "RUS"},
-                                           LanguageCase{"german", "GER"},
-                                           LanguageCase{"Ru", "UNK"}, LanguageCase{"", "UNK"},
-                                           LanguageCase{"Ч文字", "UNK"}));
+                         ::testing::Values(LanguageCase{"English", "English", "ENG"},
+                                           LanguageCase{"Russian", "Russian", "RUS"},
+                                           LanguageCase{"LowerCase", "german", "GER"},
+                                           LanguageCase{"TwoLetters", "Ru", "UNK"},
+                                           LanguageCase{"Empty", "", "UNK"},
+                                           LanguageCase{"NotLatin", "Ч文字", "UNK"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsLoadTest, UnfinishedOnlineGameCountsAsOneLossOverTwoLaunches) {
   SessionManager::GetPrefs();
