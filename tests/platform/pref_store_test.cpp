@@ -67,17 +67,19 @@ TEST_F(PrefStoreTest, DeleteAllPersistsAtOnce) {
   EXPECT_FALSE(PrefStore(path_).HasKey("a"));
 }
 
+std::string NumberedKey(size_t i) { return std::string("s").append(std::to_string(i)); }
+
 TEST_F(PrefStoreTest, StringsReadBackExactlyAsWritten) {
   const std::string values[] = {" ", "   ", "\n", "  padded  ", "two\r\nlines", "tab\there",
                                 "", "Ана <&> \"x\" 'y'", "[ff0000]red[-]"};
   {
     PrefStore store(path_);
-    for (size_t i = 0; i < std::size(values); ++i) store.SetString("s" + std::to_string(i), values[i]);
+    for (size_t i = 0; i < std::size(values); ++i) store.SetString(NumberedKey(i), values[i]);
     ASSERT_TRUE(store.Save());
   }
   PrefStore reloaded(path_);
   for (size_t i = 0; i < std::size(values); ++i) {
-    EXPECT_EQ(reloaded.GetString("s" + std::to_string(i), "missing"), values[i]) << "value " << i;
+    EXPECT_EQ(reloaded.GetString(NumberedKey(i), "missing"), values[i]) << "value " << i;
   }
 }
 

@@ -27,7 +27,7 @@ TEST_F(LogQueueThreadTest, EveryAcceptedLineIsTakenExactlyOnce) {
   for (int w = 0; w < kWriters; ++w) {
     writers.emplace_back([w, &accepted, &writers_done] {
       for (int i = 0; i < kLinesEach; ++i) {
-        std::string line = "w" + std::to_string(w) + "-" + std::to_string(i);
+        std::string line = std::string("w").append(std::to_string(w)).append("-").append(std::to_string(i));
         if (SessionManager::S().logStrings.Put(line)) accepted.fetch_add(1);
         if (i % 50 == 0) std::this_thread::yield();
       }

@@ -47,7 +47,9 @@ struct Mathf {
     if (wrapped < 0.0f) wrapped += 360.0f;
     return wrapped >= 360.0f ? 0.0f : wrapped;
   }
+  // t wrapped into 0..length; a zero length has nothing to wrap into and gives 0.
   static float Repeat(float t, float length) {
+    if (length == 0.0f) return 0.0f;
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
   }
 

@@ -1,6 +1,7 @@
 #include "platform/core/quaternion.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 namespace {
@@ -39,34 +40,45 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float x_degrees, float y_degrees, float z_degrees) {
-  // Applied to a vector: z first, then x, then y.
-  return AngleAxis(y_degrees, Vector3::Up()) * AngleAxis(x_degrees, Vector3::Right()) *
-         AngleAxis(z_degrees, Vector3::Forward());
+  // The product Ry * Rx * Rz (z applied first) multiplied out, so each axis costs one
+  // sine and one cosine of its half angle and no axis is normalised.
+  const float half = Mathf::Deg2Rad * 0.5f;
+  const float sx = std::sin(x_degrees * half), cx = std::cos(x_degrees * half);
+  const float sy = std::sin(y_degrees * half), cy = std::cos(y_degrees * half);
+  const float sz = std::sin(z_degrees * half), cz = std::cos(z_degrees * half);
+  return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+          cy * cx * cz + sy * sx * sz};
 }
 
 Vector3 Quaternion::EulerAngles() const {
-  // Rotation matrix entries of R = Ry * Rx * Rz that isolate each angle.
-  float r12 = 2.0f * (y * z - w * x);
-  float sin_x = Mathf::Clamp(-r12, -1.0f, 1.0f);
-  float ax, ay, az;
-  if (std::fabs(sin_x) < 0.99999f) {
-    float r02 = 2.0f * (x * z + w * y);
-    float r22 = 1.0f - 2.0f * (x * x + y * y);
-    float r10 = 2.0f * (x * y + w * z);
-    float r11 = 1.0f - 2.0f * (x * x + z * z);
-    ax = std::asin(sin_x);
+  // Entries of R = Ry * Rx * Rz in their homogeneous form (scaled by |q|^2), worked in
+  // double: the angles then belong exactly to this quaternion even when it is not quite
+  // unit length, and pitch from atan2 keeps its precision right up to the pole.
+  const double qx = x, qy = y, qz = z, qw = w;
+  const double r12 = 2.0 * (qy * qz - qw * qx);
+  const double r02 = 2.0 * (qx * qz + qw * qy);
+  const double r22 = qw * qw - qx * qx - qy * qy + qz * qz;
+  const double r10 = 2.0 * (qx * qy + qw * qz);
+  const double r11 = qw * qw - qx * qx + qy * qy - qz * qz;
+  const double cos_x = std::hypot(r02, r22);
+  const double scale = qw * qw + qx * qx + qy * qy + qz * qz;
+  double ax, ay, az;
+  if (cos_x > 1e-9 * scale) {
+    ax = std::atan2(-r12, cos_x);
     ay = std::atan2(r02, r22);
     az = std::atan2(r10, r11);
   } else {
     // Looking straight up or down: z and y turn about the same axis; put it all in y.
-    float r00 = 1.0f - 2.0f * (y * y + z * z);
-    float r20 = 2.0f * (x * z - w * y);
-    ax = sin_x > 0.0f ? Mathf::PI / 2.0f : -Mathf::PI / 2.0f;
+    const double r00 = qw * qw + qx * qx - qy * qy - qz * qz;
+    const double r20 = 2.0 * (qx * qz - qw * qy);
+    ax = r12 < 0.0 ? std::numbers::pi / 2.0 : -std::numbers::pi / 2.0;
     ay = std::atan2(-r20, r00);
-    az = 0.0f;
+    az = 0.0;
   }
-  return {Mathf::WrapDegrees(ax * Mathf::Rad2Deg), Mathf::WrapDegrees(ay * Mathf::Rad2Deg),
-          Mathf::WrapDegrees(az * Mathf::Rad2Deg)};
+  constexpr double kToDegrees = 180.0 / std::numbers::pi;
+  return {Mathf::WrapDegrees(static_cast<float>(ax * kToDegrees)),
+          Mathf::WrapDegrees(static_cast<float>(ay * kToDegrees)),
+          Mathf::WrapDegrees(static_cast<float>(az * kToDegrees))};
 }
 
 Quaternion Quaternion::Normalized() const {
