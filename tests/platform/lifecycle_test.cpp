@@ -112,6 +112,34 @@ TEST_F(LifecycleTest, DisabledComponentsGetNoUpdates) {
   EXPECT_EQ(journal_, (Calls{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
 }
 
+// Overrides only Start and LateUpdate: the Update pass skips it, the others do not.
+class LateOnly : public Component {
+ public:
+  explicit LateOnly(Journal* journal) : journal_(journal) {}
+  void Start() override { journal_->push_back("late_only.Start"); }
+  void LateUpdate() override { journal_->push_back("late_only.LateUpdate"); }
+
+ private:
+  Journal* journal_;
+};
+
+TEST_F(LifecycleTest, AClassWithoutUpdateStillStartsAndGetsItsLateUpdate) {
+  LateOnly* late_only = nullptr;
+  host_.Run([&] {
+    GameObject& a = GameObject::Create("a");
+    late_only = &a.AddComponent<LateOnly>(&journal_);
+    late_only->SetEnabled(false);
+    a.AddComponent<Probe>(&journal_, "p");
+  });
+  host_.Step();
+  journal_.clear();
+  // Enabled after the frame that started its neighbour: it starts in the next frame.
+  host_.Run([&] { late_only->SetEnabled(true); });
+  host_.Step(2);
+  EXPECT_EQ(journal_, (Calls{"late_only.Start", "p.Update", "late_only.LateUpdate", "p.LateUpdate",
+                             "p.Update", "late_only.LateUpdate", "p.LateUpdate"}));
+}
+
 class Thrower : public Probe {
  public:
   using Probe::Probe;

@@ -62,6 +62,41 @@ TEST_F(TransformTest, RefusesACycle) {
   EXPECT_TRUE(log.Contains("descendant"));
 }
 
+TEST_F(TransformTest, RefusesADestroyedParentAndOneOfAnotherDevice) {
+  GameObject& child = GameObject::Create("child");
+  GameObject& gone = GameObject::Create("gone");
+  DestroyImmediate(gone);
+  LogCapture log;
+  EXPECT_FALSE(child.transform().SetParent(&gone.transform()));
+  EXPECT_TRUE(log.Contains("destroyed"));
+
+  HeadlessHost other;
+  GameObject* foreign = nullptr;
+  other.Run([&] { foreign = &GameObject::Create("foreign"); });
+  EXPECT_FALSE(child.transform().SetParent(&foreign->transform()));
+  EXPECT_TRUE(log.Contains("another device"));
+  EXPECT_EQ(child.transform().parent(), nullptr);
+  EXPECT_EQ(foreign->transform().childCount(), 0);
+}
+
+TEST_F(TransformTest, APointAndAnOffsetGoToLocalSpaceTogether) {
+  GameObject& board = GameObject::Create("board");
+  board.transform().SetPosition({1, 2, 3});
+  board.transform().SetLocalEulerAngles({-90, 20, 0});
+  board.transform().SetLocalScale({2, 0.5f, 2});
+  GameObject& square = GameObject::Create("square", board.transform());
+  square.transform().SetLocalPosition({0.5f, 0, -1});
+  square.transform().SetLocalEulerAngles({0, 45, 0});
+  Vector3 point{3, -1, 4};
+  Vector3 offset{0.2f, 0.9f, -0.4f};
+  const Vector3 expected_point = square.transform().InverseTransformPoint(point);
+  const Vector3 expected_offset =
+      square.transform().InverseTransformPoint(point + offset) - expected_point;
+  square.transform().InverseTransformPointAndOffset(point, offset);
+  ExpectNear(point, expected_point);
+  ExpectNear(offset, expected_offset);
+}
+
 TEST_F(TransformTest, PointsAndDirectionsConvertBothWays) {
   GameObject& rig = GameObject::Create("rig");
   rig.transform().SetPosition({0, 5, -5});

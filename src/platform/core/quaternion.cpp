@@ -29,6 +29,19 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
   return q.Normalized();
 }
 
+// Sine and cosine of half the angle; most turns leave two axes at zero, which
+// need no trigonometry.
+struct HalfAngle {
+  float sin = 0.0f;
+  float cos = 1.0f;
+  explicit HalfAngle(float degrees) {
+    if (degrees == 0.0f) return;
+    const float radians = degrees * (Mathf::Deg2Rad * 0.5f);
+    sin = std::sin(radians);
+    cos = std::cos(radians);
+  }
+};
+
 }  // namespace
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -42,10 +55,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 Quaternion Quaternion::Euler(float x_degrees, float y_degrees, float z_degrees) {
   // The product Ry * Rx * Rz (z applied first) multiplied out, so each axis costs one
   // sine and one cosine of its half angle and no axis is normalised.
-  const float half = Mathf::Deg2Rad * 0.5f;
-  const float sx = std::sin(x_degrees * half), cx = std::cos(x_degrees * half);
-  const float sy = std::sin(y_degrees * half), cy = std::cos(y_degrees * half);
-  const float sz = std::sin(z_degrees * half), cz = std::cos(z_degrees * half);
+  const HalfAngle hx(x_degrees), hy(y_degrees), hz(z_degrees);
+  const float sx = hx.sin, cx = hx.cos, sy = hy.sin, cy = hy.cos, sz = hz.sin, cz = hz.cos;
   return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
           cy * cx * cz + sy * sx * sz};
 }
@@ -82,7 +93,11 @@ Vector3 Quaternion::EulerAngles() const {
 }
 
 Quaternion Quaternion::Normalized() const {
-  float m = std::sqrt(x * x + y * y + z * z + w * w);
+  const float m2 = x * x + y * y + z * z + w * w;
+  // Already unit within float rounding (the usual case after a product of unit
+  // turns): dividing would change nothing that matters.
+  if (std::fabs(m2 - 1.0f) < 1e-6f) return *this;
+  const float m = std::sqrt(m2);
   if (m < 1e-12f) return Identity();
   return {x / m, y / m, z / m, w / m};
 }

@@ -19,6 +19,16 @@ class GameObject;
 class Transform;
 class World;
 
+// What the scheduler keeps of a component's class, fixed when it is added: the
+// name error lines use, its execution order, and which per-frame calls the class
+// overrides (only those components are visited in the Update and LateUpdate passes).
+struct ComponentClass {
+  const std::string* type_name;
+  int execution_order;
+  bool has_update;
+  bool has_late_update;
+};
+
 class Component : public Object {
  public:
   Component() = default;
@@ -60,6 +70,8 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   const std::string* type_name_ = nullptr;
   int execution_order_ = 0;
+  bool has_update_ = true;
+  bool has_late_update_ = true;
   uint64_t sequence_ = 0;  // creation order within the world
   bool enabled_ = true;
   bool awoken_ = false;

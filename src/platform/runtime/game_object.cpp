@@ -27,9 +27,9 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
   return World::Current().FindAllWithTag(tag);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, int execution_order,
-                        const std::string* type_name) {
-  world_->Attach(*this, std::move(component), execution_order, type_name);
+void GameObject::Attach(std::unique_ptr<Component> component,
+                        const ComponentClass& component_class) {
+  world_->Attach(*this, std::move(component), component_class);
 }
 
 void GameObject::SetActive(bool active) {

@@ -55,7 +55,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from platform::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component), ExecutionOrderOf<T>(), &TypeNameOf<T>());
+    Attach(std::move(component), ClassOf<T>());
     return ref;
   }
 
@@ -133,8 +133,16 @@ class GameObject : public Object {
     }
   }
 
-  void Attach(std::unique_ptr<Component> component, int execution_order,
-              const std::string* type_name);
+  // A class overrides a per-frame call when the call, looked up from the class, is
+  // declared below Component (the member pointer's class is then not Component).
+  template <class T>
+  static ComponentClass ClassOf() {
+    return {&TypeNameOf<T>(), ExecutionOrderOf<T>(),
+            !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+            !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+  }
+
+  void Attach(std::unique_ptr<Component> component, const ComponentClass& component_class);
   // Recomputes activeInHierarchy below a change of active flag or parent and runs
   // the enable and disable calls the change implies.
   void RefreshActive();

@@ -17,10 +17,10 @@ BoxCollider::~BoxCollider() { LeaveLiveWhenFreed(this); }
 
 float BoxCollider::Intersect(const Ray& ray) const {
   // Slab test in the box's local space, where it is axis aligned.
-  const Transform& t = transform();
-  Vector3 origin = t.InverseTransformPoint(ray.origin) - center_;
-  Vector3 far_point = t.InverseTransformPoint(ray.origin + ray.direction) - center_;
-  Vector3 direction = far_point - origin;  // local length of one world unit of the ray
+  Vector3 origin = ray.origin;
+  Vector3 direction = ray.direction;  // becomes the local length of one world unit of the ray
+  transform().InverseTransformPointAndOffset(origin, direction);
+  origin = origin - center_;
   Vector3 half = size_ * 0.5f;
   float t_min = 0.0f;
   float t_max = Mathf::Infinity;

@@ -20,9 +20,23 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  Vector3 unrotated = Quaternion::Inverse(local_rotation_) * (p - local_position_);
-  return {unrotated.x * SafeInverse(local_scale_.x), unrotated.y * SafeInverse(local_scale_.y),
-          unrotated.z * SafeInverse(local_scale_.z)};
+  return UnrotateAndUnscale(p - local_position_);
+}
+
+void Transform::InverseTransformPointAndOffset(Vector3& point, Vector3& offset) const {
+  if (parent_) parent_->InverseTransformPointAndOffset(point, offset);
+  point = UnrotateAndUnscale(point - local_position_);
+  offset = UnrotateAndUnscale(offset);
+}
+
+Vector3 Transform::UnrotateAndUnscale(Vector3 v) const {
+  // Most objects of a scene are neither turned nor scaled against their parent
+  // (board squares, markers); ray casts test every collider, so skip that work.
+  const Quaternion& q = local_rotation_;
+  if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f) v = Quaternion::Inverse(q) * v;
+  const Vector3& s = local_scale_;
+  if (s.x == 1.0f && s.y == 1.0f && s.z == 1.0f) return v;
+  return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)};
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -108,6 +122,16 @@ void Transform::DetachChild(Transform* child) {
 
 bool Transform::SetParent(Transform* new_parent, bool keep_world_pose) {
   if (new_parent == parent_) return true;
+  if (new_parent && new_parent->gameObject().destroyed()) {
+    Log::Error("cannot parent '" + owner_->name() + "' under the destroyed object '" +
+               new_parent->gameObject().name() + "'");
+    return false;
+  }
+  if (new_parent && &new_parent->gameObject().world() != &owner_->world()) {
+    Log::Error("cannot parent '" + owner_->name() + "' under '" + new_parent->gameObject().name() +
+               "' of another device");
+    return false;
+  }
   if (new_parent && new_parent->IsChildOf(*this)) {
     Log::Error("cannot parent '" + owner_->name() + "' under its own descendant '" +
                new_parent->gameObject().name() + "'");

@@ -53,12 +53,14 @@ class Transform {
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
+  // A world point and a world offset (a difference of two points) taken into local
+  // space together, in one walk up the parents.
+  void InverseTransformPointAndOffset(Vector3& point, Vector3& offset) const;
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const {
     return Quaternion::Inverse(rotation()) * world;
   }
 
-  // Moves by a world offset.
   // Moves by an offset along the object's own axes, or along the world's.
   void Translate(Vector3 offset, Space relative_to = Space::Self) {
     SetPosition(position() + (relative_to == Space::Self ? rotation() * offset : offset));
@@ -72,7 +74,8 @@ class Transform {
   Transform& root();
   // Re-parents; with keep_world_pose the world position, rotation and scale stay as
   // they were, otherwise the local values do. Refuses (and logs) a parent that is
-  // this transform or one of its descendants.
+  // this transform or one of its descendants, a destroyed object, or an object of
+  // another device's world.
   bool SetParent(Transform* new_parent, bool keep_world_pose = true);
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
@@ -87,6 +90,8 @@ class Transform {
   friend class World;
   void DetachChild(Transform* child);
   // Sets the rotation and forgets the Euler angles it came from.
+  // A parent-space offset in this transform's local axes and scale.
+  Vector3 UnrotateAndUnscale(Vector3 v) const;
   void SetLocalRotationOnly(Quaternion q) {
     local_rotation_ = q;
     euler_hint_valid_ = false;

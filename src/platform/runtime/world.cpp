@@ -34,12 +34,14 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   return ref;
 }
 
-void World::Attach(GameObject& owner, std::unique_ptr<Component> component, int execution_order,
-                   const std::string* type_name) {
+void World::Attach(GameObject& owner, std::unique_ptr<Component> component,
+                   const ComponentClass& component_class) {
   Component& c = *component;
   c.owner_ = &owner;
-  c.type_name_ = type_name;
-  c.execution_order_ = execution_order;
+  c.type_name_ = component_class.type_name;
+  c.execution_order_ = component_class.execution_order;
+  c.has_update_ = component_class.has_update;
+  c.has_late_update_ = component_class.has_late_update;
   c.sequence_ = next_sequence_++;
   owner.components_.push_back(std::move(component));
   incoming_.push_back(&c);
@@ -163,37 +165,52 @@ void World::RemoveFrameHook(int handle) {
   std::erase_if(hooks_, [&](const Hook& h) { return h.handle == handle; });
 }
 
+bool World::RunsBefore(const Component* a, const Component* b) {
+  if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
+  return a->sequence_ < b->sequence_;
+}
+
+// Merges the sorted newcomers that pass keep into a list kept in schedule order.
+template <class Keep>
+void World::MergeInto(std::vector<Component*>& list, const std::vector<Component*>& sorted, Keep keep) {
+  size_t middle = list.size();
+  for (Component* c : sorted) {
+    if (keep(*c)) list.push_back(c);
+  }
+  std::inplace_merge(list.begin(), list.begin() + static_cast<ptrdiff_t>(middle), list.end(),
+                     RunsBefore);
+}
+
 void World::MergeIncoming() {
   if (incoming_.empty()) return;
   std::erase_if(incoming_, [](const Component* c) { return c->destroyed_; });
-  auto before = [](const Component* a, const Component* b) {
-    if (a->execution_order_ != b->execution_order_) return a->execution_order_ < b->execution_order_;
-    return a->sequence_ < b->sequence_;
-  };
-  std::stable_sort(incoming_.begin(), incoming_.end(), before);
-  size_t middle = schedule_.size();
-  schedule_.insert(schedule_.end(), incoming_.begin(), incoming_.end());
-  std::inplace_merge(schedule_.begin(), schedule_.begin() + static_cast<ptrdiff_t>(middle),
-                     schedule_.end(), before);
+  std::stable_sort(incoming_.begin(), incoming_.end(), RunsBefore);
+  MergeInto(schedule_, incoming_, [](const Component&) { return true; });
+  MergeInto(unstarted_, incoming_, [](const Component& c) { return !c.started_; });
+  MergeInto(updating_, incoming_, [](const Component& c) { return c.has_update_; });
+  MergeInto(late_updating_, incoming_, [](const Component& c) { return c.has_late_update_; });
   incoming_.clear();
 }
 
 void World::RunUpdates() {
   MergeIncoming();
-  // Components added during these calls wait for the next frame's merge.
-  for (Component* c : schedule_) {
+  // Components added during these calls wait for the next frame's merge. A
+  // component that is not live stays unstarted until a later frame finds it live.
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (c->live_ && !c->started_ && !c->destroyed_) {
       c->started_ = true;
       Invoke(*c, "Start", [&] { c->Start(); });
     }
   }
-  for (Component* c : schedule_) {
+  std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
+  for (Component* c : updating_) {
     if (c->live_ && c->started_ && !c->destroyed_) Invoke(*c, "Update", [&] { c->Update(); });
   }
 }
 
 void World::RunLateUpdates() {
-  for (Component* c : schedule_) {
+  for (Component* c : late_updating_) {
     if (c->live_ && c->started_ && !c->destroyed_) {
       Invoke(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
@@ -226,7 +243,10 @@ void World::EndOfFrame() {
 
 void World::Compact() {
   if (!dirty_) return;
-  std::erase_if(schedule_, [](const Component* c) { return c->destroyed_; });
+  auto destroyed = [](const Component* c) { return c->destroyed_; };
+  for (auto* list : {&schedule_, &unstarted_, &updating_, &late_updating_}) {
+    std::erase_if(*list, destroyed);
+  }
   std::erase_if(incoming_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(pending_wake_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(objects_, [](const auto& o) { return !o; });

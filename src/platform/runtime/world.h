@@ -101,8 +101,8 @@ class World {
   const Template* FindTemplate(std::string_view name) const;
 
   // Lifecycle plumbing for GameObject and Component.
-  void Attach(GameObject& owner, std::unique_ptr<Component> component, int execution_order,
-              const std::string* type_name);
+  void Attach(GameObject& owner, std::unique_ptr<Component> component,
+              const ComponentClass& component_class);
   // Wakes (when never woken) and enables the component when its object is active.
   void WakeAndEnable(Component& component);
   void Disable(Component& component);
@@ -116,6 +116,10 @@ class World {
   void DestroyObjectNow(GameObject& object, bool notify);
   void RunDeferredDestroys();
   void MergeIncoming();
+  static bool RunsBefore(const Component* a, const Component* b);
+  template <class Keep>
+  static void MergeInto(std::vector<Component*>& list, const std::vector<Component*>& sorted,
+                        Keep keep);
   void Compact();
   bool MatchesPath(const GameObject& object, std::string_view path) const;
 
@@ -131,7 +135,13 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
   size_t object_count_ = 0;
-  std::vector<Component*> schedule_;  // by execution order, then creation order
+  // Every component by execution order, then creation order, and the parts of it
+  // each pass visits: those not started yet, those with an Update, those with a
+  // LateUpdate.
+  std::vector<Component*> schedule_;
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updating_;
+  std::vector<Component*> late_updating_;
   std::vector<Component*> incoming_;  // added since the last merge
   std::vector<Component*> pending_wake_;
   std::vector<std::shared_ptr<ObjectHandle>> destroy_queue_;
