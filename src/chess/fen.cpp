@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "chess/position_checks.h"
 #include "chess/square.h"
 
 namespace chess {
@@ -148,6 +149,9 @@ FenReadResult ReadFen(std::string_view text) {
   if (!ReadEnPassant(fields[3], pos.enpassant_square, result.error)) return result;
   if (!ReadCounter(fields[4], pos.halfmove, result.error)) return result;
   if (!ReadCounter(fields[5], pos.fullmove, result.error)) return result;
+  result.error = ImpossiblePositionReason(pos);
+  if (!result.error.empty()) return result;
+  DropUnusableRights(pos);
   result.position = pos;
   return result;
 }

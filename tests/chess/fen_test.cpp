@@ -17,7 +17,7 @@ TEST(FenTest, WritesBackWhatItReads) {
       "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
       "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
       "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-      "4k3/8/8/8/8/8/8/4K3 b Kq - 49 120",
+      "r3k3/8/8/8/8/8/8/4K2R b Kq - 49 120",
   };
   for (const char* fen : fens) {
     const FenReadResult read = ReadFen(fen);

@@ -92,7 +92,7 @@ TEST(MoveCodesTest, CastlingNeedsRightsHomeSquaresAndUnattackedPath) {
       {"pawn on e2 covers d1 and f1", "4k3/8/8/8/8/8/4p3/R3K2R w KQ - 0 1", kNoMove, kNoMove},
       {"pawn on g2 covers f1", "4k3/8/8/8/8/8/6p1/R3K2R w KQ - 0 1", kNoMove, kCastling},
       {"knight covers g1", "4k3/8/8/8/8/7n/8/R3K2R w KQ - 0 1", kNoMove, kCastling},
-      {"king in check", "k3r3/8/8/8/8/8/8/R3K2R w KQ - 0 1", kNoMove, kNoMove},
+      {"king in check", "k3r3/p7/8/8/8/8/8/R3K2R w KQ - 0 1", kNoMove, kNoMove},
       {"b1 attacked is no obstacle", "1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", kCastling, kCastling},
       {"b1 occupied", "4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", kCastling, kNoMove},
       {"no rights", "4k3/8/8/8/8/8/8/R3K2R w - - 0 1", kNoMove, kNoMove},
