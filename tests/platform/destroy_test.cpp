@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/host/headless_host.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/weak_ref.h"
@@ -127,6 +129,66 @@ TEST_F(DestroyTest, ObjectsMadeAndDestroyedInOneFrameGetNoUpdateAndLeaveNoTrace)
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "tmp.OnDestroy"), 300);
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "tmp.Start"), 0);
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "tmp.Update"), 0);
+}
+
+// Destroys itself, or its whole object, from OnDisable or from OnDestroy.
+class SelfDestroyer : public Probe {
+ public:
+  enum class From { OnDisable, OnDestroy };
+  SelfDestroyer(Journal* journal, From from, bool whole_object)
+      : Probe(journal, "self"), from_(from), whole_object_(whole_object) {}
+  void OnDisable() override {
+    Probe::OnDisable();
+    if (from_ == From::OnDisable) DestroyAgain();
+  }
+  void OnDestroy() override {
+    Probe::OnDestroy();
+    if (from_ == From::OnDestroy) DestroyAgain();
+  }
+
+ private:
+  void DestroyAgain() {
+    if (whole_object_) {
+      DestroyImmediate(gameObject());
+    } else {
+      DestroyImmediate(*this);
+    }
+  }
+  From from_;
+  bool whole_object_;
+};
+
+TEST_F(DestroyTest, AComponentDestroyingItselfWhileDestroyedGetsEachCallOnce) {
+  for (auto from : {SelfDestroyer::From::OnDisable, SelfDestroyer::From::OnDestroy}) {
+    for (bool whole_object : {false, true}) {
+      for (bool destroy_object : {false, true}) {
+        SCOPED_TRACE(testing::Message() << (from == SelfDestroyer::From::OnDisable ? "OnDisable" : "OnDestroy")
+                                        << (whole_object ? ", destroys its object" : ", destroys itself")
+                                        << (destroy_object ? ", object destroyed" : ", component destroyed"));
+        WeakRef<Probe> next;
+        host_.Run([&] {
+          GameObject& go = GameObject::Create("go");
+          SelfDestroyer& self = go.AddComponent<SelfDestroyer>(&journal_, from, whole_object);
+          next = go.AddComponent<Probe>(&journal_, "next");
+          journal_.clear();
+          if (destroy_object) {
+            DestroyImmediate(go);
+          } else {
+            DestroyImmediate(self);
+          }
+        });
+        const auto count = [&](const std::string& call) {
+          return std::count(journal_.begin(), journal_.end(), call);
+        };
+        EXPECT_EQ(count("self.OnDisable"), 1);
+        EXPECT_EQ(count("self.OnDestroy"), 1);
+        // Its neighbour goes only with the object, and then once.
+        const bool neighbour_goes = destroy_object || whole_object;
+        EXPECT_EQ(count("next.OnDestroy"), neighbour_goes ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(next), !neighbour_goes);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ class Component : public Object {
   bool live_ = false;       // OnEnable called and OnDisable not yet
   bool started_ = false;
   bool queued_ = false;     // waiting for the end of a build to be woken
+  bool destroying_ = false;  // its OnDisable and OnDestroy are running
   bool destroyed_ = false;
 };
 

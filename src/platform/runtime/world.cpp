@@ -95,7 +95,10 @@ void World::DestroyImmediate(GameObject& object) { DestroyObjectNow(object, true
 void World::RemoveSilently(GameObject& object) { DestroyObjectNow(object, false); }
 
 void World::DestroyImmediate(Component& c) {
-  if (c.destroyed_) return;
+  // A component that destroys itself from OnDisable or OnDestroy is already on
+  // its way out: it gets each call once.
+  if (c.destroyed_ || c.destroying_) return;
+  c.destroying_ = true;
   Disable(c);
   if (c.awoken_) Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
   c.destroyed_ = true;
@@ -114,7 +117,8 @@ void World::DestroyObjectNow(GameObject& object, bool notify) {
   object.destroyed_ = true;
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
-    if (c.destroyed_) continue;
+    if (c.destroyed_ || c.destroying_) continue;
+    c.destroying_ = true;
     if (notify) {
       Disable(c);
       if (c.awoken_) Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
