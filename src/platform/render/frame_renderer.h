@@ -1,0 +1,44 @@
+#pragma once
+// Draws one frame of a device into the current OpenGL context: the clear colour,
+// the cameras' 3D views, then the interface on top. Holds every GPU resource the
+// drawing needs, so it must live and die while its context is current.
+#include <memory>
+#include <string>
+
+#include "platform/render/font_library.h"
+#include "platform/render/gl_texture.h"
+#include "platform/render/mesh_buffers.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/texture_cache.h"
+#include "platform/render/ui_renderer.h"
+
+namespace platform {
+
+class World;
+
+class FrameRenderer {
+ public:
+  // The colour where nothing is drawn.
+  static constexpr float kClear[3] = {0.10f, 0.11f, 0.14f};
+
+  FrameRenderer();
+  void Draw(World& world, int width, int height);
+  // The picture last drawn, top row first.
+  SurfacePtr ReadPixels(int width, int height) const;
+
+  const MeshBuffers& meshes() const { return meshes_; }
+  const SceneRenderer& scene() const { return scene_; }
+  const UiRenderer& ui() const { return ui_; }
+
+ private:
+  FontLibrary fonts_;
+  TextureCache textures_;
+  MeshBuffers meshes_;
+  SceneRenderer scene_;
+  UiRenderer ui_;
+};
+
+// Writes an image as a PNG file; false (and a log line) when it cannot.
+bool SavePng(SDL_Surface* image, const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// GPU copies of the runtime's meshes: one vertex array per mesh, made the first
+// time it is drawn and reused while its content stays the same; a mesh whose
+// content changes (a stretched arrow) is uploaded again, and the copy of a freed
+// mesh is released.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/runtime/render.h"
+
+namespace platform {
+
+struct GpuMesh {
+  GLuint vao = 0;
+  GLuint buffers[2] = {0, 0};  // interleaved vertices, indices
+  GLsizei index_count = 0;
+  uint64_t fingerprint = 0;
+};
+
+class MeshBuffers {
+ public:
+  MeshBuffers() = default;
+  ~MeshBuffers();
+  MeshBuffers(const MeshBuffers&) = delete;
+  MeshBuffers& operator=(const MeshBuffers&) = delete;
+
+  // The GPU copy of a valid mesh, or null for one that cannot be drawn.
+  const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh);
+  // Releases copies of meshes nobody holds any more.
+  void ReleaseUnused();
+  size_t uploads() const { return uploads_; }
+
+ private:
+  struct Entry {
+    std::weak_ptr<Mesh> mesh;
+    GpuMesh gpu;
+  };
+  void Upload(const Mesh& mesh, GpuMesh& gpu);
+  static void Free(GpuMesh& gpu);
+
+  std::unordered_map<const Mesh*, Entry> entries_;
+  size_t uploads_ = 0;
+};
+
+// A hash of a mesh's whole content, so that an edit in place is noticed.
+uint64_t MeshFingerprint(const Mesh& mesh);
+
+}  // namespace platform
