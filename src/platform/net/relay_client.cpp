@@ -1,0 +1,145 @@
+#include "platform/net/relay_client.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/net/tcp_link.h"
+#include "platform/runtime/device_context.h"
+
+namespace platform::net {
+
+namespace {
+
+struct NetDriverState {
+  LinkFactory factory = OpenTcpLink;
+};
+
+}  // namespace
+
+const LinkFactory& DeviceLinkFactory() { return ClassState<NetDriverState>().factory; }
+void SetDeviceLinkFactory(LinkFactory factory) { ClassState<NetDriverState>().factory = std::move(factory); }
+
+void RelayClient::Connect(const std::string& host, int port, const std::string& name, const LinkFactory& factory) {
+  Disconnect();
+  name_ = name;
+  link_ = factory(host, port);
+  link_->Send(EncodeFrame(MakeFrame(RelayOp::Hello, 0, name)));
+}
+
+void RelayClient::Disconnect() {
+  if (!link_) return;
+  link_->Close();
+  Dropped();
+}
+
+void RelayClient::Join(const std::string& room, int player_limit, const std::string& password) {
+  if (!welcomed_) return;
+  RelayFrame f = MakeFrame(RelayOp::Join, 0, room);
+  f.limit = player_limit;
+  f.password = password;
+  link_->Send(EncodeFrame(f));
+}
+
+void RelayClient::Leave() {
+  if (welcomed_ && in_room_) link_->Send(EncodeFrame(MakeFrame(RelayOp::Leave)));
+}
+
+void RelayClient::Send(int32_t target, RemoteCall call) {
+  if (!welcomed_ || !in_room_) return;
+  RelayFrame f = MakeFrame(RelayOp::Send, target);
+  f.call = std::move(call);
+  link_->Send(EncodeFrame(f));
+}
+
+std::string RelayClient::externalAddress() const {
+  std::lock_guard lock(address_mutex_);
+  return address_;
+}
+
+void RelayClient::SetAddress(const std::string& address) {
+  std::lock_guard lock(address_mutex_);
+  address_ = address;
+}
+
+void RelayClient::Poll() {
+  if (!link_) return;
+  const bool was_connecting = !welcomed_;
+  for (const std::string& bytes : link_->Poll()) {
+    auto frame = DecodeFrame(bytes);
+    if (!frame) {
+      Log::Warning(label_ + ": malformed frame from the relay, dropping the connection");
+      link_->Close();
+      break;
+    }
+    Handle(*frame);
+    if (!link_) return;  // a callback disconnected
+  }
+  if (link_ && link_->state() == LinkState::Closed) {
+    const bool had_connected = welcomed_;
+    Dropped();
+    if (had_connected) {
+      if (listener.on_disconnect) listener.on_disconnect();
+    } else if (was_connecting && listener.on_connect) {
+      listener.on_connect(false, "connection failed");
+    }
+  }
+}
+
+void RelayClient::Dropped() {
+  link_.reset();
+  welcomed_ = false;
+  in_room_ = false;
+  players_.clear();
+  room_.clear();
+}
+
+void RelayClient::Handle(const RelayFrame& f) {
+  switch (f.op) {
+    case RelayOp::Welcome:
+      welcomed_ = true;
+      self_id_ = f.id;
+      SetAddress(f.text);
+      if (listener.on_connect) listener.on_connect(true, "");
+      break;
+    case RelayOp::Joined:
+      in_room_ = true;
+      room_ = f.text;
+      players_ = f.players;
+      if (listener.on_join) listener.on_join(true, "");
+      break;
+    case RelayOp::JoinFailed:
+      if (listener.on_join) listener.on_join(false, f.text);
+      break;
+    case RelayOp::Left:
+      in_room_ = false;
+      players_.clear();
+      if (listener.on_leave) listener.on_leave();
+      break;
+    case RelayOp::PlayerJoined:
+      players_.push_back({f.id, f.text});
+      if (listener.on_player_join) listener.on_player_join(players_.back());
+      break;
+    case RelayOp::PlayerLeft: {
+      auto it = std::find_if(players_.begin(), players_.end(), [&](const RelayPlayer& p) { return p.id == f.id; });
+      if (it == players_.end()) break;
+      const RelayPlayer gone = *it;
+      players_.erase(it);
+      if (listener.on_player_leave) listener.on_player_leave(gone);
+      break;
+    }
+    case RelayOp::Deliver: {
+      if (!in_room_) break;
+      auto it = std::find_if(players_.begin(), players_.end(), [&](const RelayPlayer& p) { return p.id == f.id; });
+      // A call from someone the room does not hold has no sender to check; drop it.
+      if (it == players_.end()) break;
+      const RelayPlayer sender = *it;
+      if (listener.on_call) listener.on_call(sender, f.call);
+      break;
+    }
+    default:
+      Log::Warning(label_ + ": unexpected frame from the relay");
+      break;
+  }
+}
+
+}  // namespace platform::net
