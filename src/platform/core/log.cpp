@@ -1,15 +1,18 @@
 #include "platform/core/log.h"
 
-#include <atomic>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <thread>
 
 namespace platform {
 namespace {
 
+using SharedSink = std::shared_ptr<const Log::Sink>;
+
 struct LogRegistry {
   std::mutex mutex;
-  std::map<int, Log::Sink> sinks;
+  std::map<int, SharedSink> sinks;
   int next_handle = 1;
   LogLevel console_level = LogLevel::Warning;
 };
@@ -18,6 +21,20 @@ LogRegistry& Registry() {
   static LogRegistry registry;
   return registry;
 }
+
+// How deep this thread is in sink calls. A line a sink writes still reaches the
+// sinks, but a line written while handling that one only reaches the console, so a
+// sink that logs every line it sees cannot recurse without end.
+thread_local int sink_depth = 0;
+constexpr int kMaxSinkDepth = 2;
+
+class SinkDepthScope {
+ public:
+  SinkDepthScope() { ++sink_depth; }
+  ~SinkDepthScope() { --sink_depth; }
+  SinkDepthScope(const SinkDepthScope&) = delete;
+  SinkDepthScope& operator=(const SinkDepthScope&) = delete;
+};
 
 }  // namespace
 
@@ -33,11 +50,21 @@ const char* LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
   LogRegistry& r = Registry();
   LogLine line{level, std::string(text)};
-  std::lock_guard lock(r.mutex);
-  if (level >= r.console_level) {
-    std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.text.c_str());
+  // The sinks are called outside the lock, so a sink may log or add and remove
+  // sinks without deadlocking.
+  std::vector<SharedSink> sinks;
+  {
+    std::lock_guard lock(r.mutex);
+    if (level >= r.console_level) {
+      std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.text.c_str());
+    }
+    if (sink_depth < kMaxSinkDepth) {
+      sinks.reserve(r.sinks.size());
+      for (const auto& [handle, sink] : r.sinks) sinks.push_back(sink);
+    }
   }
-  for (auto& [handle, sink] : r.sinks) sink(line);
+  SinkDepthScope depth;
+  for (const SharedSink& sink : sinks) (*sink)(line);
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
@@ -49,13 +76,24 @@ int Log::AddSink(Sink sink) {
   LogRegistry& r = Registry();
   std::lock_guard lock(r.mutex);
   int handle = r.next_handle++;
-  r.sinks.emplace(handle, std::move(sink));
+  r.sinks.emplace(handle, std::make_shared<const Sink>(std::move(sink)));
   return handle;
 }
 
 void Log::RemoveSink(int handle) {
-  std::lock_guard lock(Registry().mutex);
-  Registry().sinks.erase(handle);
+  SharedSink removed;
+  {
+    std::lock_guard lock(Registry().mutex);
+    auto it = Registry().sinks.find(handle);
+    if (it == Registry().sinks.end()) return;
+    removed = std::move(it->second);
+    Registry().sinks.erase(it);
+  }
+  // Another thread may be inside this sink right now; once this returns the caller
+  // may free what the sink uses, so wait for those calls to end. A sink removing
+  // itself (or removing from inside any sink call) does not wait for itself.
+  if (sink_depth > 0) return;
+  while (removed.use_count() > 1) std::this_thread::yield();
 }
 
 LogCapture::LogCapture() {

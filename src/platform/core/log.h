@@ -30,8 +30,10 @@ class Log {
   // Lines below this level are not written to stderr (captures still see them).
   static void SetConsoleLevel(LogLevel level);
 
-  // Returns a handle for RemoveSink.
+  // Returns a handle for RemoveSink. Sinks are called on the writing thread, outside
+  // the log's lock: a sink may itself log.
   static int AddSink(Sink sink);
+  // Once this returns the sink is no longer being called on any other thread.
   static void RemoveSink(int handle);
 };
 

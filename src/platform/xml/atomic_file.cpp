@@ -1,64 +1,125 @@
 #include "platform/xml/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 namespace platform {
 namespace {
 
-bool Fail(std::string* error, const std::string& what) {
-  if (error) *error = what + ": " + std::strerror(errno);
-  return false;
+// Keeps the first failure's reason: later clean-up calls may change errno.
+class FirstError {
+ public:
+  explicit FirstError(std::string* out) : out_(out) {}
+  bool Fail(const std::string& what) {
+    const int code = errno;
+    if (!failed_ && out_) *out_ = what + ": " + std::strerror(code);
+    failed_ = true;
+    return false;
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  std::string* out_;
+  bool failed_ = false;
+};
+
+bool WriteAll(int fd, const std::string& contents) {
+  size_t written = 0;
+  while (written < contents.size()) {
+    ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The rename is durable only once the folder that holds the entry is flushed.
+bool SyncFolder(const std::filesystem::path& folder) {
+  const std::string name = folder.empty() ? "." : folder.string();
+  int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+  return synced;
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
                          std::string* error) {
-  std::filesystem::path target(path);
+  FirstError first(error);
+  const std::filesystem::path target(path);
   if (target.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
   }
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, "cannot create " + temp);
-  size_t written = 0;
-  while (written < contents.size()) {
-    ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return Fail(error, "cannot write " + temp);
-    }
-    written += static_cast<size_t>(n);
+  // A name of its own (mkstemp opens it exclusively), so concurrent writers of one
+  // path each replace the target whole.
+  std::string pattern = path + ".tmp.XXXXXX";
+  std::vector<char> temp(pattern.begin(), pattern.end());
+  temp.push_back('\0');
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return first.Fail("cannot create a temporary file beside " + path);
+  const std::string temp_name(temp.data());
+  if (::fchmod(fd, 0644) != 0) first.Fail("cannot set the mode of " + temp_name);
+  if (!first.failed() && !WriteAll(fd, contents)) first.Fail("cannot write " + temp_name);
+  if (!first.failed() && ::fsync(fd) != 0) first.Fail("cannot flush " + temp_name);
+  if (::close(fd) != 0 && !first.failed()) first.Fail("cannot close " + temp_name);
+  if (!first.failed() && std::rename(temp_name.c_str(), path.c_str()) != 0) {
+    first.Fail("cannot replace " + path);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    return Fail(error, "cannot flush " + temp);
+  if (first.failed()) {
+    ::unlink(temp_name.c_str());
+    return false;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return Fail(error, "cannot replace " + path);
-  }
+  if (!SyncFolder(target.parent_path())) return first.Fail("cannot flush the folder of " + path);
   return true;
 }
 
+FileRead ReadFile(const std::string& path) {
+  FileRead result;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return result;
+    result.status = FileRead::Status::Unreadable;
+    result.error = "cannot open " + path + ": " + std::strerror(errno);
+    return result;
+  }
+  char buffer[1 << 14];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.status = FileRead::Status::Unreadable;
+      result.error = "cannot read " + path + ": " + std::strerror(errno);
+      result.contents.clear();
+      ::close(fd);
+      return result;
+    }
+    if (n == 0) break;
+    result.contents.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  result.status = FileRead::Status::Read;
+  return result;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return buffer.str();
+  FileRead read = ReadFile(path);
+  if (read.status != FileRead::Status::Read) return std::nullopt;
+  return std::move(read.contents);
 }
 
 }  // namespace platform
