@@ -1,6 +1,13 @@
 #include "game_screen/player_time_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
+#include "game_screen/play_menu_manager.h"
+#include "game_screen/neighbour_calls.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/runtime/time.h"
@@ -15,9 +22,18 @@ constexpr float kMovemaxGraceSeconds = 10.0f;
 // Online peers below this version know no per-move maximum.
 constexpr int kFirstVersionWithMovemax = 3;
 
-int64_t Now() { return platform::DeviceContext::Current().clock().LocalTicks(); }
+// Turn starts are measured on the monotonic clock, so a change of the device's
+// wall clock during a game neither gives nor takes time.
+int64_t Now() {
+  const double seconds = platform::DeviceContext::Current().clock().MonotonicSeconds();
+  return std::llround(seconds * static_cast<double>(PlayerTimeManager::kTicksPerSecond));
+}
 
 float MovemaxSeconds() { return static_cast<float>(SessionManager::GetTimeMoveMax()) * kSecondsPerMinute; }
+
+GameCondition TimeOverOf(int losing_colour) {
+  return losing_colour == +1 ? GameCondition::W_TIMEOVER : GameCondition::B_TIMEOVER;
+}
 
 }  // namespace
 
@@ -35,6 +51,7 @@ void PlayerTimeManager::OnGameStart() {
   timer_initial = static_cast<float>(limit_minutes) * kSecondsPerMinute;
   timer_player = {timer_initial, timer_initial};
   timer_player_initialTime = timer_player;
+  timer_player_pausedTime = {0.0f, 0.0f};
   OverrideOpponentMovemax(0.0f);
   if (IsMovemaxActive()) OverrideOpponentMovemax(MovemaxSeconds());
   timeAbsolute_gameTurnTime = Now();
@@ -43,16 +60,19 @@ void PlayerTimeManager::OnGameStart() {
 void PlayerTimeManager::Update() {
   const ChessManager* chess = chessManager.get();
   if (chess == nullptr || SessionManager::GetGameMode() == GameMode::PGN_replay) return;
+  // A finished game keeps the clocks as they stood at its end; a take-back
+  // that reopens it lets them run again.
+  if (chess->GetGameOver()) return;
   const int running = RunningSlot();
-  if (!chess->GetVisualsState()) {
+  if (ClocksHeld()) {
     // The intro is charged to no one: the side to move discounts it. Other busy
     // time is discounted from the move time only.
-    const DragMouseOrbit* camera = chess->dragMouseOrbit.get();
-    const bool intro = camera != nullptr && camera->camera_intro;
-    timer_player_pausedTime[intro ? running : 1 - running] += platform::Time::deltaTime();
+    timer_player_pausedTime[IntroPlaying() ? running : 1 - running] += platform::Time::deltaTime();
     return;
   }
   Recompute(running);
+  CheckClocks();
+  CheckMoveTime();
 }
 
 void PlayerTimeManager::OnGameTurn() {
@@ -85,17 +105,61 @@ void PlayerTimeManager::OverrideOpponentMovemax(float value) {
   opponent_movemax_time = value;
 }
 
+float PlayerTimeManager::GetPlayerTimePassed(int side) const {
+  const float clock = GetPlayerTime(side);
+  const float used = clock_dir < 0 ? static_cast<float>(SessionManager::S().opt_time_limit) * kSecondsPerMinute - clock
+                                   : clock;
+  return std::max(used, 0.0f);
+}
+
+float PlayerTimeManager::GetPlayerCurrentMoveTime() const {
+  const int running = RunningSlot();
+  const float spent = SecondsSinceTurnStart() - timer_player_pausedTime[1 - running];
+  if (SessionManager::GetGameMode() == GameMode::Online && running == 1) {
+    return SessionManager::S().opponent_gamever >= kFirstVersionWithMovemax ? opponent_movemax_time : spent;
+  }
+  if (IsMovemaxActive()) return std::max(MovemaxSeconds() - spent, 0.0f);
+  return spent;
+}
+
+float PlayerTimeManager::GetPlayerMoveTime() const {
+  const float spent = SecondsSinceTurnStart() - timer_player_pausedTime[0];
+  if (!IsMovemaxActive()) return spent;
+  if (RunningSlot() == 0 && !ClocksHeld()) return std::max(MovemaxSeconds() - spent, 0.0f);
+  return MovemaxSeconds();
+}
+
 int PlayerTimeManager::RunningSlot() const {
   const ChessManager* chess = chessManager.get();
   return chess != nullptr && chess->GetActiveSide() ? 1 : 0;
 }
 
+bool PlayerTimeManager::ClocksHeld() const {
+  const ChessManager* chess = chessManager.get();
+  if (chess == nullptr) return false;
+  // The intro at game start is charged to no one, however the camera runs it.
+  if (IntroPlaying()) return true;
+  if (chess->GetVisualsState()) return false;
+  // The promotion choice keeps the board busy for the buttons, but choosing
+  // the piece is thinking time: only a camera animation holds the clocks then.
+  const BoardVisual* view = chess->boardVisual.get();
+  if (view == nullptr || !view->pending_promotion) return true;
+  const DragMouseOrbit* camera = chess->dragMouseOrbit.get();
+  return camera != nullptr && camera->animation_active;
+}
+
+bool PlayerTimeManager::IntroPlaying() const {
+  const ChessManager* chess = chessManager.get();
+  const DragMouseOrbit* camera = chess != nullptr ? chess->dragMouseOrbit.get() : nullptr;
+  return camera != nullptr && camera->camera_intro;
+}
+
 float PlayerTimeManager::SecondsSinceTurnStart() const {
-  return static_cast<float>(Now() - timeAbsolute_gameTurnTime) / static_cast<float>(platform::kTicksPerSecond);
+  return static_cast<float>(Now() - timeAbsolute_gameTurnTime) / static_cast<float>(kTicksPerSecond);
 }
 
 void PlayerTimeManager::Commit(int slot) {
-  timer_player_initialTime[slot] = timer_player[slot] < 0.0f ? 0.0f : timer_player[slot];
+  timer_player_initialTime[slot] = std::max(timer_player[slot], 0.0f);
   timer_player_pausedTime[slot] = 0.0f;
 }
 
@@ -106,7 +170,33 @@ void PlayerTimeManager::Recompute(int slot) {
   timer_player[slot] =
       timer_player_initialTime[slot] + (time_passed - timer_player_pausedTime[slot]) * static_cast<float>(clock_dir);
   time_total = timer_player[slot];
-  for (float& clock : timer_player) {
-    if (clock < 0.0f) clock = 0.0f;
-  }
+  for (float& clock : timer_player) clock = std::max(clock, 0.0f);
+}
+
+void PlayerTimeManager::CheckClocks() {
+  const ChessManager* chess = chessManager.get();
+  const bool slot0_out = timer_player[0] == 0.0f;
+  const bool slot1_out = timer_player[1] == 0.0f;
+  if (!(slot0_out || slot1_out) || SessionManager::S().opt_time_limit == 0 || chess->GetGameOver()) return;
+  // Slot 0 decides when both clocks ran out in the same frame.
+  EndOnTime(slot0_out ? 0 : 1);
+}
+
+void PlayerTimeManager::CheckMoveTime() {
+  const ChessManager* chess = chessManager.get();
+  if (chess->GetGameOver() || !IsMovemaxActive() || GetPlayerCurrentMoveTime() != 0.0f) return;
+  EndOnTime(RunningSlot());
+}
+
+void PlayerTimeManager::EndOnTime(int losing_slot) {
+  ChessManager* chess = chessManager.get();
+  neighbour::TimeRespondSend(NetConnector::instance());
+  // Results of a game on one device are told from white's view, with slot 0
+  // white.
+  if (SessionManager::GetGameMode() == GameMode::TwoP) SessionManager::SetSide(1);
+  const int local_side = SessionManager::GetSide();
+  chess->SetGameConditions(TimeOverOf(losing_slot == 0 ? local_side : -local_side));
+  chess->SetGameOver(true);
+  PlayMenuManager* menu = playMenuManager ? playMenuManager.get() : chess->playMenuManager.get();
+  if (menu != nullptr) menu->OnGameOver(false);
 }

@@ -4,10 +4,60 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/single_instance.h"
 
+using platform::Log;
+
 void ReplayManager::Awake() {
   // The path is set and logged for every instance; a duplicate then removes
   // itself at once.
   path = platform::Application::persistentDataPath() + "/" + kFileName;
-  platform::Log::Info("ReplayManager path " + path);
+  Log::Info("ReplayManager path " + path);
   platform::ClaimSingleInstance(S().instance, *this);
+}
+
+ReplayManager::SaveResult ReplayManager::SavePgnReplay(
+    const std::string& p1_raw, const std::string& p2_raw, const std::string& fen_final, int64_t timestamp,
+    const std::vector<std::string>& pgn_replay, const std::string& gamecond, const std::string& p2_name,
+    const std::string& p2_flag, const std::string& p2_loc, const std::string& p1_time, const std::string& p2_time,
+    GameMode game_mode, int player_side, float game_outcome, int elo_delta) {
+  if (pgn_replay.empty()) return SaveResult::kNothingToSave;
+  Log::Info("SavePgnReplay: " + std::to_string(pgn_replay.size()));
+
+  using replay_file::CleanText;
+  const bool online = game_mode == GameMode::Online;
+  // Names, places and records come from players and peers: they are cleaned so
+  // the file stays readable.
+  PgnReplay r;
+  r.p1_raw = CleanText(p1_raw);
+  r.p2_raw = online ? CleanText(p2_raw) : "";
+  r.fen_final = CleanText(fen_final);
+  r.timestamp = timestamp;
+  for (const std::string& ply : pgn_replay) r.pgn_moves.push_back(CleanText(ply));
+  r.gamecond = CleanText(gamecond);
+  r.player_side = player_side;
+  r.p2_name = CleanText(p2_name);
+  r.p2_flag = online ? CleanText(p2_flag) : "_u";
+  r.p2_loc = online ? CleanText(p2_loc) : "";
+  r.p1_time = CleanText(p1_time);
+  r.p2_time = CleanText(p2_time);
+  r.game_mode = game_mode;
+  r.elo_delta = elo_delta;
+  r.game_outcome = game_outcome;
+
+  replay_file::ReadResult file = DeserializeFromXML();
+  if (file.status == replay_file::ReadResult::Status::kDamaged) {
+    // Writing now would lose every game the file holds.
+    Log::Error("SavePgnReplay: " + path + " does not read (" + file.error + "); not saved");
+    return SaveResult::kFailed;
+  }
+  file.replays.insert(file.replays.begin(), std::move(r));
+  return SerializeToXML(file.replays) ? SaveResult::kSaved : SaveResult::kFailed;
+}
+
+replay_file::ReadResult ReplayManager::DeserializeFromXML() const { return replay_file::Load(path); }
+
+bool ReplayManager::SerializeToXML(const std::vector<PgnReplay>& list) const {
+  std::string error;
+  if (replay_file::Save(path, list, &error)) return true;
+  Log::Error("SavePgnReplay: cannot write " + path + ": " + error);
+  return false;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The process-wide keeper of saved replays. This version holds the replay
-// chosen for playback and the path of the replay file; it reads and writes no
-// file yet.
+// The process-wide keeper of saved replays: the file "SavedReplays.xml" in the
+// persistent data folder, newest game first, rewritten whole on every save, and
+// the replay chosen on the list screen for playback.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game_screen/pgn_replay.h"
+#include "game_screen/replay_file.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/weak_ref.h"
@@ -14,26 +16,10 @@
 
 class ReplayManager : public platform::Component {
  public:
+  using PgnReplay = ::PgnReplay;
   static constexpr const char* kFileName = "SavedReplays.xml";
 
-  // One saved finished game.
-  struct PgnReplay {
-    std::string p1_raw;
-    std::string p2_raw;
-    std::string fen_final;
-    int64_t timestamp = 0;
-    std::vector<std::string> pgn_moves;
-    std::string gamecond;
-    int player_side = 0;
-    std::string p2_name;
-    std::string p2_flag;
-    std::string p2_loc;
-    std::string p1_time;
-    std::string p2_time;
-    GameMode game_mode = GameMode::PGN_Viewer;
-    int elo_delta = 0;
-    float game_outcome = 0.0f;
-  };
+  enum class SaveResult { kSaved, kNothingToSave, kFailed };
 
   struct State {
     platform::WeakRef<ReplayManager> instance;
@@ -48,4 +34,17 @@ class ReplayManager : public platform::Component {
   std::string path;
 
   void Awake() override;
+
+  // Puts a finished game first in the file. A game without moves is not saved;
+  // a file that does not read is left as it is and the save fails.
+  SaveResult SavePgnReplay(const std::string& p1_raw, const std::string& p2_raw, const std::string& fen_final,
+                           int64_t timestamp, const std::vector<std::string>& pgn_replay,
+                           const std::string& gamecond, const std::string& p2_name, const std::string& p2_flag,
+                           const std::string& p2_loc, const std::string& p1_time, const std::string& p2_time,
+                           GameMode game_mode, int player_side, float game_outcome, int elo_delta);
+
+  // The whole list; missing when there is no file, damaged when it does not read.
+  replay_file::ReadResult DeserializeFromXML() const;
+  // Writes the whole list, creating or replacing the file; false (logged) on failure.
+  bool SerializeToXML(const std::vector<PgnReplay>& list) const;
 };

@@ -1,0 +1,234 @@
+#include "game_screen/replay_file.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "platform/xml/atomic_file.h"
+#include "platform/xml/record_list.h"
+
+namespace replay_file {
+namespace {
+
+constexpr std::array<std::pair<GameMode, const char*>, 9> kModeNames{{
+    {GameMode::PGN_Viewer, "PGN_Viewer"},
+    {GameMode::PGN_replay, "PGN_replay"},
+    {GameMode::Online, "Online"},
+    {GameMode::OneP, "OneP"},
+    {GameMode::TwoP, "TwoP"},
+    {GameMode::Loaded, "Loaded"},
+    {GameMode::Settings, "Settings"},
+    {GameMode::EXIT, "EXIT"},
+    {GameMode::PGNPLAYER, "PGNPLAYER"},
+}};
+
+// The file has no size limit of its own; these bounds only keep a damaged or
+// hostile file from exhausting memory.
+platform::RecordListFormat Format() {
+  platform::RecordListFormat format;
+  format.list_element = "ArrayOfPgnReplay";
+  format.record_element = "PgnReplay";
+  format.max_records = 200'000;
+  format.max_bytes = size_t{256} << 20;
+  return format;
+}
+
+platform::XmlRecord ToRecord(const PgnReplay& r) {
+  platform::XmlRecord x;
+  x.Set("p1_raw", r.p1_raw);
+  x.Set("p2_raw", r.p2_raw);
+  x.Set("fen_final", r.fen_final);
+  x.SetInt("timestamp", r.timestamp);
+  x.SetList("pgn_moves", r.pgn_moves);
+  x.Set("gamecond", r.gamecond);
+  x.SetInt("player_side", r.player_side);
+  x.Set("p2_name", r.p2_name);
+  x.Set("p2_flag", r.p2_flag);
+  x.Set("p2_loc", r.p2_loc);
+  x.Set("p1_time", r.p1_time);
+  x.Set("p2_time", r.p2_time);
+  x.Set("game_mode", GameModeName(r.game_mode));
+  x.SetInt("elo_delta", r.elo_delta);
+  x.SetFloat("game_outcome", r.game_outcome);
+  return x;
+}
+
+// Reads the record's fields; a field that is present must hold a value of its
+// kind, a missing one keeps the record's default.
+class FieldReader {
+ public:
+  explicit FieldReader(const platform::XmlRecord& x) : x_(x) {}
+
+  void Text(const char* name, std::string& out) {
+    if (!x_.Has(name)) return;
+    if (auto v = x_.Text(name)) out = *v; else Fail(name);
+  }
+  template <class Int>
+  void Number(const char* name, Int& out) {
+    if (!x_.Has(name)) return;
+    auto v = x_.Int(name);
+    if (v && *v >= std::numeric_limits<Int>::min() && *v <= std::numeric_limits<Int>::max()) {
+      out = static_cast<Int>(*v);
+    } else {
+      Fail(name);
+    }
+  }
+  void Float(const char* name, float& out) {
+    if (!x_.Has(name)) return;
+    auto v = x_.Float(name);
+    if (v && std::isfinite(*v)) out = static_cast<float>(*v); else Fail(name);
+  }
+  void List(const char* name, std::vector<std::string>& out) {
+    if (!x_.Has(name)) return;
+    if (auto v = x_.List(name)) out = std::move(*v); else Fail(name);
+  }
+  void Mode(const char* name, GameMode& out) {
+    if (!x_.Has(name)) return;
+    auto v = x_.Text(name);
+    if (!v || !GameModeFromName(*v, out)) Fail(name);
+  }
+
+  const std::string& failed_field() const { return failed_; }
+
+ private:
+  void Fail(const char* name) {
+    if (failed_.empty()) failed_ = name;
+  }
+  const platform::XmlRecord& x_;
+  std::string failed_;
+};
+
+std::optional<PgnReplay> FromRecord(const platform::XmlRecord& x, std::string& error) {
+  PgnReplay r;
+  FieldReader f(x);
+  f.Text("p1_raw", r.p1_raw);
+  f.Text("p2_raw", r.p2_raw);
+  f.Text("fen_final", r.fen_final);
+  f.Number("timestamp", r.timestamp);
+  f.List("pgn_moves", r.pgn_moves);
+  f.Text("gamecond", r.gamecond);
+  f.Number("player_side", r.player_side);
+  f.Text("p2_name", r.p2_name);
+  f.Text("p2_flag", r.p2_flag);
+  f.Text("p2_loc", r.p2_loc);
+  f.Text("p1_time", r.p1_time);
+  f.Text("p2_time", r.p2_time);
+  f.Mode("game_mode", r.game_mode);
+  f.Number("elo_delta", r.elo_delta);
+  f.Float("game_outcome", r.game_outcome);
+  if (!f.failed_field().empty()) {
+    error = "field '" + f.failed_field() + "' does not read";
+    return std::nullopt;
+  }
+  return r;
+}
+
+ReadResult Damaged(std::string error) {
+  ReadResult result;
+  result.status = ReadResult::Status::kDamaged;
+  result.error = std::move(error);
+  return result;
+}
+
+ReadResult FromRecords(const std::optional<std::vector<platform::XmlRecord>>& records, std::string error) {
+  if (!records) return Damaged(error);
+  ReadResult result;
+  result.status = ReadResult::Status::kRead;
+  result.replays.reserve(records->size());
+  for (const platform::XmlRecord& x : *records) {
+    auto replay = FromRecord(x, error);
+    if (!replay) return Damaged("game " + std::to_string(result.replays.size()) + ": " + error);
+    result.replays.push_back(std::move(*replay));
+  }
+  return result;
+}
+
+// The code point starting at text[i] and its length; none for a byte that
+// starts no valid sequence (overlong forms and surrogates included).
+std::optional<std::pair<char32_t, size_t>> DecodeAt(std::string_view text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return std::pair<char32_t, size_t>{lead, 1};
+  size_t length = 0;
+  char32_t cp = 0;
+  char32_t min = 0;
+  if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; min = 0x80; }
+  else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; min = 0x800; }
+  else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; min = 0x10000; }
+  else return std::nullopt;
+  if (i + length > text.size()) return std::nullopt;
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  return std::pair<char32_t, size_t>{cp, length};
+}
+
+bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFFFE || cp == 0xFFFF; }
+
+}  // namespace
+
+const char* GameModeName(GameMode mode) {
+  for (const auto& [m, name] : kModeNames) {
+    if (m == mode) return name;
+  }
+  return "PGN_Viewer";
+}
+
+bool GameModeFromName(std::string_view name, GameMode& mode) {
+  for (const auto& [m, n] : kModeNames) {
+    if (name == n) {
+      mode = m;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string CleanText(std::string_view text) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const auto decoded = DecodeAt(text, i);
+    if (!decoded) {
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    if (!IsControl(decoded->first)) out.append(text.substr(i, decoded->second));
+    i += decoded->second;
+  }
+  return out;
+}
+
+std::string Write(const std::vector<PgnReplay>& replays) {
+  std::vector<platform::XmlRecord> records;
+  records.reserve(replays.size());
+  for (const PgnReplay& r : replays) records.push_back(ToRecord(r));
+  return platform::WriteRecordList(records, Format());
+}
+
+ReadResult Read(std::string_view xml) {
+  std::string error;
+  auto records = platform::ReadRecordList(xml, Format(), &error);
+  return FromRecords(records, error);
+}
+
+ReadResult Load(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) return ReadResult{};
+  std::string error;
+  auto records = platform::LoadRecordList(path, Format(), &error);
+  return FromRecords(records, error);
+}
+
+bool Save(const std::string& path, const std::vector<PgnReplay>& replays, std::string* error) {
+  return platform::WriteFileAtomically(path, Write(replays), error);
+}
+
+}  // namespace replay_file
