@@ -37,6 +37,7 @@ void InputState::BeginFrame() {
   keys_down_.fill(false);
   keys_up_.fill(false);
   scroll_delta_ = 0.0f;
+  input_string_.clear();
   if (pending_.empty()) return;
   // Events due this frame apply in the order they were queued.
   size_t kept = 0;
@@ -101,6 +102,9 @@ void InputState::Apply(const InputEvent& e) {
         keys_up_[e.id] = true;
       }
       break;
+    case Kind::Text:
+      input_string_ += e.text;
+      break;
   }
 }
 
@@ -127,6 +131,7 @@ bool Input::GetMouseButton(int button) { return State().mouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return State().mouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return State().mouseButtonUp(button); }
 float Input::mouseScrollDelta() { return State().scrollDelta(); }
+const std::string& Input::inputString() { return State().inputString(); }
 bool Input::GetKey(KeyCode key) { return State().key(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().keyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().keyUp(key); }

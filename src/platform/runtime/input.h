@@ -2,6 +2,8 @@
 // Touches, mouse and keys of the current device, as they stand in this frame. The
 // host feeds events between frames; BeginFrame turns them into this frame's state.
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/vector2.h"
@@ -37,10 +39,14 @@ enum class KeyCode {
 // One scripted or real input event, applied at the start of a frame.
 struct InputEvent {
   enum class Kind { TouchBegin, TouchMove, TouchEnd, TouchCancel, MouseMove, MouseDown, MouseUp,
-                    Scroll, KeyDown, KeyUp };
-  Kind kind;
+                    Scroll, KeyDown, KeyUp, Text };
+  InputEvent() = default;
+  InputEvent(Kind kind_, int id_ = 0, Vector2 position_ = {}, std::string text_ = {})
+      : kind(kind_), id(id_), position(position_), text(std::move(text_)) {}
+  Kind kind = Kind::MouseMove;
   int id = 0;  // finger id, mouse button, or key
   Vector2 position;
+  std::string text;  // Text: what was typed, UTF-8
 };
 
 class InputState {
@@ -59,6 +65,8 @@ class InputState {
   bool mouseButtonDown(int b) const { return Valid(b) && mouse_down_[b]; }
   bool mouseButtonUp(int b) const { return Valid(b) && mouse_up_[b]; }
   float scrollDelta() const { return scroll_delta_; }
+  // The text typed this frame, UTF-8.
+  const std::string& inputString() const { return input_string_; }
   bool key(KeyCode k) const { return keys_held_[Index(k)]; }
   bool keyDown(KeyCode k) const { return keys_down_[Index(k)]; }
   bool keyUp(KeyCode k) const { return keys_up_[Index(k)]; }
@@ -79,6 +87,7 @@ class InputState {
   Vector2 mouse_position_;
   std::array<bool, kMouseButtons> mouse_held_{}, mouse_down_{}, mouse_up_{};
   float scroll_delta_ = 0.0f;
+  std::string input_string_;
   static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
   std::array<bool, kKeys> keys_held_{}, keys_down_{}, keys_up_{};
 };
@@ -93,6 +102,7 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static float mouseScrollDelta();
+  static const std::string& inputString();
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);

@@ -1,0 +1,26 @@
+#pragma once
+// The kit's press routing, run once a frame before any Update: it finds the
+// topmost component that can take a press under each touch that begins and each
+// mouse press, delivers press, drag, release and click, keeps hover states, feeds
+// typed text to the selected input, and records what it took for UIInputGate.
+#include "platform/core/vector2.h"
+
+namespace platform {
+
+class UIInteractive;
+class World;
+
+class UIPressRouter {
+ public:
+  // Installs the routing in the world's frame once (UIRoot does it).
+  static void EnsureInstalled(World& world);
+  // One frame of routing; the frame hook calls it.
+  static void RouteFrame();
+  // The topmost component under a point (interface units) that takes presses,
+  // or null; a plain pressable widget hit first also gives null but reports hit.
+  static UIInteractive* HitTest(Vector2 point, bool* hit_any = nullptr);
+  // A press and release on a component, as a tap on it does.
+  static void DeliverClick(UIInteractive& target);
+};
+
+}  // namespace platform
