@@ -29,9 +29,7 @@ void BM_EngineLevel(benchmark::State& state) {
   platform::DeviceContext device(platform::DeviceOptions{});
   platform::CurrentContextScope scope(device);
   const int depth = EngineLevelFor(static_cast<int>(state.range(0))).depth;
-  ChessEngine::S().MAX_PLY = OrlekManager::kFull.maxPly;
-  ChessEngine::S().MAX_MOV = OrlekManager::kFull.maxMov;
-  ChessEngine engine(true, 1);
+  ChessEngine engine(true, 1, OrlekManager::kFull);
   uint64_t nodes = 0;
   int64_t moves = 0;
   for (auto _ : state) {

@@ -2,7 +2,9 @@
 //   engine-move --fen FEN (--level N | --depth N) [--seed N]
 // --level plays as the game does at that difficulty (books, weak mode, depth);
 // --depth searches one full engine to that depth. --seed fixes the random draws
-// and the book generators' clock seed. Prints "move M" and "nodes N".
+// and the book generators' clock seed; without it every run draws the same book
+// moves, as the headless clock starts at the same time. Levels run 0..9, depths
+// 1..10. Prints "move M" and "nodes N".
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -10,9 +12,11 @@
 #include <string_view>
 
 #include "engine/chess_engine.h"
+#include "engine/engine_level.h"
 #include "engine/orlek_manager.h"
 #include "platform/core/clock.h"
 #include "platform/host/headless_host.h"
+#include "platform/runtime/device_context.h"
 #include "platform/runtime/game_object.h"
 
 namespace {
@@ -50,8 +54,10 @@ std::optional<Request> ReadRequest(int argc, char** argv) {
     const std::optional<int64_t> number = ReadNumber(value);
     if (!number) return std::nullopt;
     if (flag == "--level") {
+      if (*number < 0 || *number > Orlek::Chess::Engine::kHighestLevel) return std::nullopt;
       request.level = static_cast<int>(*number);
     } else if (flag == "--depth") {
+      if (*number < 1 || *number > ChessEngine::Settings_Default_ChessEngineMaxDepth) return std::nullopt;
       request.depth = static_cast<int>(*number);
     } else if (flag == "--seed") {
       request.seed = *number;
@@ -75,7 +81,7 @@ void Print(const std::string& move, uint64_t nodes) {
 int main(int argc, char** argv) {
   const std::optional<Request> request = ReadRequest(argc, argv);
   if (!request) {
-    std::fprintf(stderr, "usage: engine-move --fen FEN (--level N | --depth N) [--seed N]\n");
+    std::fprintf(stderr, "usage: engine-move --fen FEN (--level 0..9 | --depth 1..10) [--seed N]\n");
     return 2;
   }
   platform::ManualClock clock(request->seed.value_or(0));
@@ -89,7 +95,7 @@ int main(int argc, char** argv) {
     std::string move;
     uint64_t nodes = 0;
     if (request->depth) {
-      ChessEngine engine(true);
+      ChessEngine engine(true, static_cast<uint32_t>(platform::DeviceContext::Current().clock().LocalTicks()));
       move = engine.GetNextMove(request->fen, "", *request->depth);
       nodes = engine.Nodes();
     } else {

@@ -1,8 +1,8 @@
 #pragma once
-// Where the engine finds the two books the build generates, and the books loaded
-// from there. Each book is read once per process and then shared, read-only, by
-// every engine; a book that is missing or damaged is absent, logged once.
-#include <string>
+// Where the engine finds its two opening books. The in-memory book is compiled
+// into the program (the build generates its source from the authored lines); the
+// file book is an asset read by name through the resources of the current
+// device, once per process, and then shared read-only by every engine.
 #include <string_view>
 
 #include "engine/file_book.h"
@@ -10,13 +10,13 @@
 
 namespace Orlek::Chess::Engine {
 
-inline constexpr std::string_view kFileBookResource = "orlek_cobaltmerechess.book.bin";
-inline constexpr std::string_view kMemoryBookResource = "orlek_obookmem.txt";
+inline constexpr std::string_view kFileBookResource = "openings/orlek_cobaltmerechess.book.bytes";
 
-std::string BookResourcePath(std::string_view resource);
+// The book the build compiled in; empty in the book generator itself.
+const OBookData& CompiledOBookData();
 
-// Null when the book could not be loaded.
+// Null when the asset is missing or no device is current to read it from; the
+// first read with a device is kept for the rest of the process.
 const FileBook* SharedFileBook();
-const OBookData* SharedOBookData();
 
 }  // namespace Orlek::Chess::Engine

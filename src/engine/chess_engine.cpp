@@ -6,14 +6,9 @@
 #include "engine/book_resources.h"
 #include "engine/engine_failure.h"
 #include "platform/core/log.h"
-#include "platform/runtime/device_context.h"
 
 namespace Orlek::Chess::Engine {
 namespace {
-
-uint32_t ClockSeed() {
-  return static_cast<uint32_t>(platform::DeviceContext::Current().clock().LocalTicks());
-}
 
 // Clears the thinking flag however the search ends.
 class ThinkingScope {
@@ -31,20 +26,17 @@ class ThinkingScope {
 
 }  // namespace
 
-ChessEngine::State& ChessEngine::S() { return platform::ClassState<State>(); }
-
-ChessEngine::ChessEngine(bool withOpeningBook) : ChessEngine(withOpeningBook, ClockSeed()) {}
-
-ChessEngine::ChessEngine(bool withOpeningBook, uint32_t seed)
-    : plyCapacity_(std::max(2, S().MAX_PLY)),
-      moveCapacity_(std::max(S().MAX_MOV, plyCapacity_ * kMinMovesPerPly)),
+ChessEngine::ChessEngine(bool withOpeningBook, uint32_t seed, Sizes sizes, uint64_t nodeBudget)
+    : plyCapacity_(std::max(2, sizes.MAX_PLY)),
+      moveCapacity_(std::max(sizes.MAX_MOV, plyCapacity_ * kMinMovesPerPly)),
       moveList_(static_cast<size_t>(moveCapacity_)),
       moveIndexList_(static_cast<size_t>(plyCapacity_) + 1, 0),
       pv_(static_cast<size_t>(plyCapacity_) * static_cast<size_t>(plyCapacity_)),
       pvLength_(static_cast<size_t>(plyCapacity_), 0),
       random_(seed),
       history_(static_cast<size_t>(plyCapacity_)),
-      obookmem_(SharedOBookData(), seed) {
+      obookmem_(&CompiledOBookData(), seed),
+      nodeBudget_(nodeBudget) {
   color_.fill(EMPTY);
   piece_.fill(EMPTY);
   if (withOpeningBook) book_ = SharedFileBook();
@@ -82,6 +74,7 @@ std::string ChessEngine::GetNextMove(std::string_view fen, std::string_view repe
   nodes_ = 0;
   lastScore_ = 0;
   lastDepth_ = 0;
+  budgetSpent_ = false;
   if (!Initialize(fen)) return {};
   try {
     if (moves_ <= Settings_Default_OpeningBookMaxMoveNo) {
@@ -90,16 +83,12 @@ std::string ChessEngine::GetNextMove(std::string_view fen, std::string_view repe
     }
     repMove_ = Move::ParseRegularCAN(repetitionMoveCandidate);
     depth = std::clamp(depth, 1, Settings_Default_ChessEngineMaxDepth);
-    // The arrays were sized on construction; a larger class-wide value later
-    // must not let the search run past them.
-    searchMaxPly_ = std::clamp(S().MAX_PLY, 1, plyCapacity_);
     ThinkingScope thinking(thinking_);
-    Think(depth);
+    return Think(depth).ToString();
   } catch (const EngineFailure& failure) {
     platform::Log::Error(std::string("ChessEngine: request failed: ") + failure.what());
     return {};
   }
-  return PV(0, 0).ToString();
 }
 
 // The in-memory book first, then the file book; a stored move that is not legal

@@ -18,6 +18,7 @@
 #include "engine/file_book.h"
 #include "engine/move.h"
 #include "engine/obook_mem.h"
+#include "engine/parsed_fen.h"
 #include "platform/core/random.h"
 
 namespace Orlek::Chess::Engine {
@@ -37,6 +38,13 @@ struct HistoryMove {
   int fifty = 0;
 };
 
+// The sizes of an engine: the plies its search may reach below the root and the
+// room of its move list (never below ChessEngine::kMinMovesPerPly a ply).
+struct EngineSizes {
+  int MAX_PLY = 32;
+  int MAX_MOV = 32 * 40;
+};
+
 class ChessEngine {
  public:
   static constexpr int LIGHT = 0, DARK = 1;
@@ -54,21 +62,22 @@ class ChessEngine {
   // Scores beyond this are mates; iterative deepening stops once it finds one.
   static constexpr int kMateFound = 9000;
 
-  // Class-wide sizes read by every construction; the search also bounds its
-  // depth below the root by MAX_PLY as it stands when the search starts.
-  struct State {
-    int MAX_PLY = 32;
-    int MAX_MOV = 32 * 40;
-  };
-  static State& S();
+  using Sizes = EngineSizes;
+  // Nodes one request may search. Real games stay far below it (a few hundred
+  // thousand nodes at the strongest level); positions built to explode the search,
+  // such as many pawns about to promote, stop here and play the move of the last
+  // finished iteration.
+  static constexpr uint64_t kDefaultNodeBudget = 2'000'000;
 
-  // The book generators are seeded from the low 32 bits of the device's local clock.
-  explicit ChessEngine(bool withOpeningBook);
-  ChessEngine(bool withOpeningBook, uint32_t seed);
+  // The seed drives the book draws. No device is needed: the caller passes what
+  // it wants the engine to be.
+  ChessEngine(bool withOpeningBook, uint32_t seed, Sizes sizes = {}, uint64_t nodeBudget = kDefaultNodeBudget);
 
   // --- Position ---------------------------------------------------------------
-  // The whole text is checked first; on any fault the position stays as it was,
-  // a line is logged and the answer is false.
+  // The whole text is checked first, and then the position: one king a side, at
+  // most 16 pieces a side, the side not to move not in check. On any fault the
+  // position stays as it was, a line is logged and the answer is false. Castling
+  // rights and an en-passant square that cannot be used are dropped.
   bool ParseFEN(std::string_view fen);
   // ParseFEN, then the search tables start afresh.
   bool Initialize(std::string_view fen);
@@ -95,7 +104,8 @@ class ChessEngine {
   std::string GetNextMove(std::string_view fen, std::string_view repetitionMoveCandidate, int depth);
   // Makes a running search stop at its next node.
   void AbortMove() { thinking_.store(false, std::memory_order_relaxed); }
-  // From the side to move's view, in centipawns.
+  // From the side to move's view, in centipawns, kept below the mate scores so
+  // that no material edge outranks a mate or stops the deepening.
   int Evaluate();
 
   // --- Observation ------------------------------------------------------------
@@ -110,7 +120,7 @@ class ChessEngine {
   int PieceAt(int square) const { return piece_[square]; }
   bool Thinking() const { return thinking_.load(std::memory_order_relaxed); }
   bool HasFileBook() const { return book_ != nullptr; }
-  // Replaces the books read from the build's book files (either may be null);
+  // Replaces the compiled-in book and the shared file book (either may be null);
   // both must outlive the engine.
   void UseBooks(const OBookData* memory, const FileBook* file) {
     obookmem_.SetData(memory);
@@ -121,16 +131,22 @@ class ChessEngine {
   uint64_t Nodes() const { return nodes_; }
   int LastScore() const { return lastScore_; }
   int LastDepth() const { return lastDepth_; }
+  int MaxPly() const { return plyCapacity_; }
+  // True when the last request stopped at the node budget.
+  bool BudgetSpent() const { return budgetSpent_; }
 
  private:
-  int Think(int depth);
+  // The move of the last finished iteration.
+  Move Think(int depth);
   int Search(int alpha, int beta, int depth);
   int QuiescentSearch(int alpha, int beta);
   void SortPV();
   void QuickSortMoveList(int from, int to);
   int PartitionMoveList(int from, int to);
   void UpdatePV(Move move);
-  void CheckStillThinking() const;
+  void CountNode();
+  void TakeBackToRoot();
+  Move FirstOrderedLegalMove();
 
   void AddPlyMove(int from, int to, int bits);
   void AddPlyPromotionMove(int from, int to, int bits);
@@ -143,6 +159,8 @@ class ChessEngine {
   bool CastlingPathIsSafe(int target) const;
   void MoveRookForCastling(int kingTarget, bool undo);
 
+  ParsedFen CurrentFields() const;
+  void LoadFields(const ParsedFen& parsed);
   std::string BookMove();
   std::string LegalBookMove(int16_t bookMove, const char* bookName);
 
@@ -186,8 +204,8 @@ class ChessEngine {
   Move repMove_;
   OBookMem obookmem_;
 
-  // The live MAX_PLY of the running search, bounded by the arrays' size.
-  int searchMaxPly_ = 0;
+  uint64_t nodeBudget_;
+  bool budgetSpent_ = false;
   uint64_t nodes_ = 0;
   int lastScore_ = 0;
   int lastDepth_ = 0;

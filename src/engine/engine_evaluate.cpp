@@ -1,6 +1,8 @@
 // Static evaluation: material, piece-square tables, pawn structure, rooks on open
 // files and the seventh rank, and king safety that fades with the opponent's
 // pieces. From the side to move's view.
+#include <algorithm>
+
 #include "engine/board_tables.h"
 #include "engine/chess_engine.h"
 #include "engine/evaluation_tables.h"
@@ -53,7 +55,7 @@ int ChessEngine::Evaluate() {
       default: break;  // the queen has no positional term
     }
   }
-  return score[side_] - score[xside_];
+  return std::clamp(score[side_] - score[xside_], -(kMateFound - 1), kMateFound - 1);
 }
 
 int ChessEngine::EvalRook(int side, int square) const {

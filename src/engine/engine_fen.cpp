@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/chess_engine.h"
+#include "engine/parsed_fen.h"
 #include "platform/core/log.h"
 
 namespace Orlek::Chess::Engine {
@@ -14,16 +15,6 @@ namespace {
 constexpr size_t kMaxLoggedFen = 120;
 // Nine digits always fit an int.
 constexpr size_t kMaxCounterDigits = 9;
-
-struct ParsedFen {
-  std::array<int, 64> color;
-  std::array<int, 64> piece;
-  int side = ChessEngine::LIGHT;
-  int castle = 0;
-  int ep = -1;
-  int fifty = 0;
-  int moves = 1;
-};
 
 std::vector<std::string_view> SplitOnWhiteSpace(std::string_view text) {
   std::vector<std::string_view> fields;
@@ -98,9 +89,8 @@ const char* ReadCastling(std::string_view field, ParsedFen& out) {
   return nullptr;
 }
 
-// The target square behind a pawn that has just stepped twice, on rank 3 or 6.
-// Either rank is accepted whatever the side to move, as the rules core accepts it;
-// move generation only captures onto the rank the side to move can reach.
+// The target square behind a pawn that has just stepped twice, on rank 3 or 6;
+// a square no pawn can just have passed is dropped afterwards.
 const char* ReadEnPassant(std::string_view field, ParsedFen& out) {
   out.ep = -1;
   if (field == "-") return nullptr;
@@ -137,15 +127,44 @@ const char* ReadFen(std::string_view fen, ParsedFen& out) {
   return nullptr;
 }
 
+// Control bytes in a refused text would break the log line.
+std::string LoggableFen(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return out;
+}
+
 }  // namespace
 
 bool ChessEngine::ParseFEN(std::string_view fen) {
   ParsedFen parsed;
-  if (const char* error = ReadFen(fen, parsed)) {
+  const char* error = ReadFen(fen, parsed);
+  if (!error) error = ImpossiblePositionReason(parsed);
+  if (!error) {
+    DropUnusableRights(parsed);
+    const ParsedFen before = CurrentFields();
+    LoadFields(parsed);
+    // Else the side to move could take the king.
+    if (InCheck(xside_)) {
+      error = "the side not to move is in check";
+      LoadFields(before);
+    }
+  }
+  if (error) {
     platform::Log::Warning(std::string("ChessEngine: FEN rejected (") + error +
-                           "): " + std::string(fen.substr(0, kMaxLoggedFen)));
+                           "): " + LoggableFen(fen.substr(0, kMaxLoggedFen)));
     return false;
   }
+  return true;
+}
+
+ParsedFen ChessEngine::CurrentFields() const {
+  return ParsedFen{color_, piece_, side_, castle_, ep_, fifty_, moves_};
+}
+
+void ChessEngine::LoadFields(const ParsedFen& parsed) {
   color_ = parsed.color;
   piece_ = parsed.piece;
   side_ = parsed.side;
@@ -154,7 +173,6 @@ bool ChessEngine::ParseFEN(std::string_view fen) {
   ep_ = parsed.ep;
   fifty_ = parsed.fifty;
   moves_ = parsed.moves;
-  return true;
 }
 
 }  // namespace Orlek::Chess::Engine

@@ -1,6 +1,6 @@
 // Iterative deepening over an alpha-beta search with check extension and a
-// capture search at the leaves. No transposition table and no time limit: the
-// cost is bounded by the depth and by MAX_PLY.
+// capture search at the leaves. No transposition table; the cost is bounded by
+// the depth, by MAX_PLY and by the node budget of the request.
 #include "engine/chess_engine.h"
 #include "engine/engine_failure.h"
 
@@ -10,32 +10,59 @@ namespace {
 constexpr int kPvBonus = 10'000'000;
 // The half-move clock value at which the engine counts a line as drawn.
 constexpr int kFiftyMoveDraw = 100;
+
+// Thrown at the node past the budget; Think catches it at the root.
+struct NodeBudgetSpent {};
 }  // namespace
 
-int ChessEngine::Think(int depth) {
-  int score = 0;
-  for (int d = 1; d <= depth; ++d) {
-    followPV_ = true;
-    score = Search(-kMateScore, kMateScore, d);
-    lastScore_ = score;
-    lastDepth_ = d;
-    if (score > kMateFound || score < -kMateFound) break;
+Move ChessEngine::Think(int depth) {
+  Move best = Move::Empty();
+  try {
+    for (int d = 1; d <= depth; ++d) {
+      followPV_ = true;
+      const int score = Search(-kMateScore, kMateScore, d);
+      best = PV(0, 0);
+      lastScore_ = score;
+      lastDepth_ = d;
+      if (score > kMateFound || score < -kMateFound) break;
+    }
+  } catch (const NodeBudgetSpent&) {
+    budgetSpent_ = true;
+    TakeBackToRoot();
+    // Before any iteration finished: the best root move of the one under way,
+    // else the move the search would have tried first.
+    if (best == Move::Empty()) best = PV(0, 0) == Move::Empty() ? FirstOrderedLegalMove() : PV(0, 0);
   }
-  return score;
+  return best;
 }
 
-void ChessEngine::CheckStillThinking() const {
+void ChessEngine::CountNode() {
   if (!thinking_.load(std::memory_order_relaxed)) throw EngineFailure("search stopped");
+  if (++nodes_ > nodeBudget_) throw NodeBudgetSpent{};
+}
+
+void ChessEngine::TakeBackToRoot() {
+  while (ply_ > 0) TakeBack();
+}
+
+Move ChessEngine::FirstOrderedLegalMove() {
+  GeneratePlyMoves();
+  QuickSortMoveList(moveIndexList_[ply_], moveIndexList_[ply_ + 1] - 1);
+  for (const ValuedMove& entry : PlyMoves()) {
+    if (!Make(entry.move)) continue;
+    TakeBack();
+    return entry.move;
+  }
+  return Move::Empty();
 }
 
 int ChessEngine::Search(int alpha, int beta, int depth) {
-  CheckStillThinking();
   if (depth <= 0) return QuiescentSearch(alpha, beta);
-  ++nodes_;
+  CountNode();
   pvLength_[ply_] = ply_;
   // The root move that would repeat a position counts as a draw.
   if (ply_ == 1 && history_[0].move == repMove_) return 0;
-  if (ply_ >= searchMaxPly_ - 1) return Evaluate();
+  if (ply_ >= plyCapacity_ - 1) return Evaluate();
 
   const bool inCheck = InCheck(side_);
   GeneratePlyMoves();
@@ -52,7 +79,12 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
     TakeBack();
     if (score <= alpha) continue;
     heuristicHistory_[move.from * 64 + move.to] += extended;
-    if (score >= beta) return beta;
+    if (score >= beta) {
+      // At the root the move that fails high is the answer: returning beta
+      // alone would leave the previous move, or none, to be played.
+      if (ply_ == 0) UpdatePV(move);
+      return beta;
+    }
     alpha = score;
     UpdatePV(move);
   }
@@ -62,11 +94,10 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
 }
 
 int ChessEngine::QuiescentSearch(int alpha, int beta) {
-  CheckStillThinking();
-  ++nodes_;
+  CountNode();
   pvLength_[ply_] = ply_;
   const int standPat = Evaluate();
-  if (ply_ >= searchMaxPly_ - 1) return standPat;
+  if (ply_ >= plyCapacity_ - 1) return standPat;
   if (standPat >= beta) return beta;
   if (standPat > alpha) alpha = standPat;
 

@@ -1,7 +1,10 @@
 #include "engine/opening_book_builder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <sstream>
 
 #include "engine/book_move.h"
@@ -15,8 +18,18 @@ constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w
 // Lines are short; this also keeps a replay inside the engine's ply capacity.
 constexpr size_t kMaxLinePlies = 24;
 
+// A move stored for a position and how many lines play it there.
+struct LineCount {
+  int16_t move;
+  int lines;
+};
 // Moves stored for one position key, in the order the lines first played them.
-using BookEntries = std::map<int, std::vector<int16_t>>;
+using BookEntries = std::map<int, std::vector<LineCount>>;
+
+// A move's share of the draws follows how many lines play it, with the most
+// played move of a position stored up to this many times; every move at least
+// once. The file book takes the most copies that keep it within its records.
+constexpr int kMostCopies = 8;
 
 struct Builder {
   ChessEngine engine{false, 0};
@@ -45,11 +58,32 @@ std::string PositionIdentity(const ChessEngine& engine) {
 }
 
 void AddMove(BookEntries& entries, int key, int16_t move) {
-  std::vector<int16_t>& moves = entries[key];
-  for (int16_t known : moves) {
-    if (known == move) return;
+  std::vector<LineCount>& moves = entries[key];
+  for (LineCount& known : moves) {
+    if (known.move == move) {
+      ++known.lines;
+      return;
+    }
   }
-  moves.push_back(move);
+  moves.push_back(LineCount{move, 1});
+}
+
+// The moves of one position, each repeated by its weight, in first-played order.
+// Weights are scaled to the most played move and divided by their common factor,
+// so a position whose moves are all played equally stores each once.
+std::vector<int16_t> WeightedMoves(const std::vector<LineCount>& moves, int mostCopies) {
+  int most = 0;
+  for (const LineCount& m : moves) most = std::max(most, m.lines);
+  std::vector<int> copies;
+  int common = 0;
+  for (const LineCount& m : moves) {
+    const int scaled = static_cast<int>(std::lround(static_cast<double>(m.lines) * mostCopies / most));
+    copies.push_back(std::max(1, scaled));
+    common = std::gcd(common, copies.back());
+  }
+  std::vector<int16_t> out;
+  for (size_t i = 0; i < moves.size(); ++i) out.insert(out.end(), static_cast<size_t>(copies[i] / common), moves[i].move);
+  return out;
 }
 
 // "12." and "12..." stand alone or in front of a move ("1.e4").
@@ -112,18 +146,28 @@ OBookData ToMemoryBook(const BookEntries& entries) {
   OBookData data;
   int previousKey = 0;
   for (const auto& [key, moves] : entries) {
+    const std::vector<int16_t> weighted = WeightedMoves(moves, kMostCopies);
     data.ob_idx.push_back(key - previousKey);
-    data.ob_idx.push_back(static_cast<int32_t>(moves.size()));
-    data.ob_moves.insert(data.ob_moves.end(), moves.begin(), moves.end());
+    data.ob_idx.push_back(static_cast<int32_t>(weighted.size()));
+    data.ob_moves.insert(data.ob_moves.end(), weighted.begin(), weighted.end());
     previousKey = key;
   }
   return data;
 }
 
-std::vector<BookRecord> ToFileRecords(const BookEntries& entries) {
+std::vector<BookRecord> ToFileRecords(const BookEntries& entries, int mostCopies) {
   std::vector<BookRecord> records;
   for (const auto& [key, moves] : entries) {
-    for (int16_t move : moves) records.push_back(BookRecord{key, move});
+    for (int16_t move : WeightedMoves(moves, mostCopies)) records.push_back(BookRecord{key, move});
+  }
+  return records;
+}
+
+std::vector<BookRecord> FittingFileRecords(const BookEntries& entries) {
+  std::vector<BookRecord> records;
+  for (int mostCopies = kMostCopies; mostCopies >= 1; --mostCopies) {
+    records = ToFileRecords(entries, mostCopies);
+    if (records.size() <= static_cast<size_t>(kBookFileRecords)) break;
   }
   return records;
 }
@@ -145,7 +189,7 @@ std::optional<OpeningBooks> BuildOpeningBooks(const std::vector<OpeningSource>& 
       }
     }
   }
-  OpeningBooks books{ToMemoryBook(b.memory), ToFileRecords(b.file), static_cast<int>(b.file.size())};
+  OpeningBooks books{ToMemoryBook(b.memory), FittingFileRecords(b.file), static_cast<int>(b.file.size())};
   if (books.fileRecords.size() > static_cast<size_t>(kBookFileRecords)) {
     if (error) *error = "the file book holds more than " + std::to_string(kBookFileRecords) + " records";
     return std::nullopt;

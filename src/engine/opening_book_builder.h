@@ -4,7 +4,8 @@
 // last full-move number the books are asked at stores the move played from it.
 // The build fails rather than ship a book the engine could misread: on a move
 // that is not legal, on a position key of 0 and on one key shared by two
-// different positions.
+// different positions. A move played by more lines is stored more often, so the
+// books draw the main moves more often than the side lines.
 #include <optional>
 #include <string>
 #include <vector>

@@ -33,9 +33,7 @@ void OrlekManager::InitEngineDifficulty(int ai_level) {
     diced_chance = level.diced_chance;
   } else {
     depth = level.depth;
-    ChessEngine::S().MAX_PLY = kFull.maxPly;
-    ChessEngine::S().MAX_MOV = kFull.maxMov;
-    e_normal = std::make_unique<ChessEngine>(true);
+    e_normal = NewEngine(kFull);
     platform::Log::Info("ai_level " + std::to_string(level.level));
   }
   init = true;
@@ -65,10 +63,13 @@ std::string OrlekManager::GetMoveEngine2() { return AskNewEngine(kSmall); }
 std::string OrlekManager::GetMoveEngine3() { return AskNewEngine(kMedium); }
 std::string OrlekManager::GetMoveEngine32() { return AskNewEngine(kFull); }
 
+std::unique_ptr<OrlekManager::ChessEngine> OrlekManager::NewEngine(EngineSize size) {
+  const auto seed = static_cast<uint32_t>(platform::DeviceContext::Current().clock().LocalTicks());
+  return std::make_unique<ChessEngine>(true, seed, size);
+}
+
 std::string OrlekManager::AskNewEngine(EngineSize size) {
-  ChessEngine::S().MAX_PLY = size.maxPly;
-  ChessEngine::S().MAX_MOV = size.maxMov;
-  e = std::make_unique<ChessEngine>(true);
+  e = NewEngine(size);
   return Ask(*e);
 }
 

@@ -14,11 +14,8 @@ class OrlekManager : public platform::Component {
  public:
   using ChessEngine = Orlek::Chess::Engine::ChessEngine;
 
-  // Engine sizes (the class-wide MAX_PLY and MAX_MOV set before each construction).
-  struct EngineSize {
-    int maxPly;
-    int maxMov;
-  };
+  // Engine sizes (MAX_PLY, MAX_MOV), given to each engine on construction.
+  using EngineSize = ChessEngine::Sizes;
   static constexpr EngineSize kSmall{2, 80};    // every root move evaluated statically
   static constexpr EngineSize kMedium{3, 120};  // plus one ply of captures
   static constexpr EngineSize kFull{32, 1280};  // the full search
@@ -50,6 +47,8 @@ class OrlekManager : public platform::Component {
 
  private:
   std::string AskNewEngine(EngineSize size);
+  // An engine with the file book, seeded from the device's local clock.
+  static std::unique_ptr<ChessEngine> NewEngine(EngineSize size);
   std::string Ask(ChessEngine& engine);
   std::string WeakModeMove();
   std::string FirstLegalMove();

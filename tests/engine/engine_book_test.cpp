@@ -92,7 +92,6 @@ TEST_F(EngineBookTest, ABookMoveOntoTheLastRankIsNotAPromotion) {
 TEST_F(EngineBookTest, TheSameSeedDrawsTheSameBookMoves) {
   FileBook file{{StartKey(), {a2a3, h2h3, MakeBookMove(52, 36), MakeBookMove(51, 35)}}};
   auto draws = [&](uint32_t seed) {
-    ChessEngine::S().MAX_PLY = 32;
     ChessEngine engine(true, seed);
     engine.UseBooks(nullptr, &file);
     std::vector<std::string> moves;

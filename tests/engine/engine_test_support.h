@@ -1,6 +1,7 @@
 #pragma once
-// Shared fixture of the engine suites: a current device (the engine's class-wide
-// sizes live there) on a clock that does not move, and small helpers.
+// Shared fixture of the engine suites: a current device (the file book is read
+// through its resources, and the engine manager reads its clock) on a clock that
+// does not move, and small helpers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +32,7 @@ class EngineTest : public ::testing::Test {
 
   // An engine of the given sizes, as the engine manager builds them.
   static ChessEngine MakeEngine(int maxPly = 32, int maxMov = 1280, uint32_t seed = 7) {
-    ChessEngine::S().MAX_PLY = maxPly;
-    ChessEngine::S().MAX_MOV = maxMov;
-    return ChessEngine(true, seed);
+    return ChessEngine(true, seed, {maxPly, maxMov});
   }
 
   platform::ManualClock clock_{638'000'000'000'000'000};

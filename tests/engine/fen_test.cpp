@@ -81,15 +81,18 @@ TEST_F(FenTest, AFaultAnywhereRejectsTheWholeTextAndKeepsThePosition) {
   }
 }
 
-// The rules core accepts either rank whoever is to move, so the engine must too,
-// or it would answer nothing for such a position.
-TEST_F(FenTest, AnEnPassantSquareOnRankThreeOrSixIsReadWhoeverIsToMove) {
+// Kept texts stay readable: a square no pawn can just have passed is dropped.
+TEST_F(FenTest, AnEnPassantSquareOnEitherRankIsReadAndKeptOnlyBehindAPawnThatStepped) {
   struct Case {
     const char* fen;
     int ep;
   } cases[] = {
-      {"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", 44},
-      {"4k3/8/8/8/8/8/8/4K3 b - e6 0 1", 20},
+      {"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", -1},
+      {"4k3/8/8/8/8/8/8/4K3 b - e6 0 1", -1},
+      {"4k3/8/8/8/4P3/8/8/4K3 w - e3 0 1", -1},  // the mover's own pawn
+      {"4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1", 44},
+      {"4k3/8/8/4p3/8/8/8/4K3 w - e6 0 1", 20},
+      {"4k3/4n3/8/4p3/8/8/8/4K3 w - e6 0 1", -1},  // e7, where it came from, is taken
   };
   ChessEngine engine = MakeEngine();
   for (const Case& c : cases) {

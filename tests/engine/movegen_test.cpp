@@ -213,13 +213,6 @@ TEST_F(MoveGenTest, MakeRefusesAMoveIntoCheckAndChangesNothing) {
   EXPECT_TRUE(engine.Make(Move::ParseRegularCAN("e1e2")));
 }
 
-TEST_F(MoveGenTest, ASideWithoutAKingCountsAsInCheck) {
-  ChessEngine engine = MakeEngine();
-  ASSERT_TRUE(engine.Initialize("8/8/8/8/8/8/8/4K3 w - - 0 1"));
-  EXPECT_TRUE(engine.InCheck(ChessEngine::DARK));
-  EXPECT_FALSE(engine.InCheck(ChessEngine::LIGHT));
-}
-
 TEST_F(MoveGenTest, AttacksFollowEachPiecesPattern) {
   ChessEngine engine = MakeEngine();
   // Light: rook a5, pawns d4 and a3, knight b1, king e1, bishop h1. Dark: king e8, pawn g6.

@@ -23,9 +23,9 @@ TEST_F(OpeningBookBuilderTest, EveryPositionOfALineStoresTheMovePlayedFromIt) {
                            &error);
   ASSERT_TRUE(books) << error;
   // Positions: start, after e4, after e4 e5. The file book has them all; e4 is stored
-  // once for the start, and c5 and e5 both for the position after e4.
+  // once for the start, and after e4 the e5 of two lines twice and the c5 of one once.
   EXPECT_EQ(books->positions, 3);
-  EXPECT_EQ(books->fileRecords.size(), 4u);
+  EXPECT_EQ(books->fileRecords.size(), 5u);
   // The in-memory book has the main file's line only.
   EXPECT_EQ(books->memory.ob_idx.size(), 6u);
   EXPECT_EQ(books->memory.ob_moves.size(), 3u);

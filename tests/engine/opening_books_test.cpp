@@ -1,4 +1,5 @@
-// The books the build generated from the authored lines.
+// The books the build generated from the authored lines: the one compiled in and
+// the asset read through the resources.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,13 +17,28 @@ using namespace Orlek::Chess::Engine;
 class OpeningBooksTest : public EngineTest {
  protected:
   void SetUp() override {
-    ASSERT_NE(SharedFileBook(), nullptr) << "the build writes " << BookResourcePath(kFileBookResource);
-    ASSERT_NE(SharedOBookData(), nullptr) << "the build writes " << BookResourcePath(kMemoryBookResource);
+    ASSERT_NE(SharedFileBook(), nullptr) << "the build writes the asset " << kFileBookResource;
+    ASSERT_FALSE(CompiledOBookData().ob_moves.empty());
+  }
+
+  // The moves stored for the position, with how often each is stored.
+  static std::map<std::string, int> StoredCounts(const OBookData& memory, int wantedKey) {
+    std::map<std::string, int> counts;
+    int key = 0;
+    size_t start = 0;
+    for (size_t i = 0; i + 1 < memory.ob_idx.size(); i += 2) {
+      key += memory.ob_idx[i];
+      for (int m = 0; m < memory.ob_idx[i + 1] && key == wantedKey; ++m) {
+        ++counts[*Texts({memory.ob_moves[start + static_cast<size_t>(m)]}).begin()];
+      }
+      start += static_cast<size_t>(memory.ob_idx[i + 1]);
+    }
+    return counts;
   }
 
   static std::map<int, std::set<int16_t>> MemoryEntries() {
     std::map<int, std::set<int16_t>> entries;
-    const OBookData& memory = *SharedOBookData();
+    const OBookData& memory = CompiledOBookData();
     int key = 0;
     size_t start = 0;
     for (size_t i = 0; i + 1 < memory.ob_idx.size(); i += 2) {
@@ -101,6 +117,26 @@ TEST_F(OpeningBooksTest, TheStartAndTheMainRepliesAreAnsweredFromTheInMemoryBook
       EXPECT_EQ(engine.Nodes(), 0u) << c.fen;
     }
   }
+}
+
+TEST_F(OpeningBooksTest, TheMainFirstMovesAreStoredMoreOftenThanTheRareOnes) {
+  ChessEngine engine = MakeEngine();
+  ASSERT_TRUE(engine.Initialize(kStartFen));
+  const std::map<std::string, int> counts = StoredCounts(CompiledOBookData(), engine.GetHashCode());
+  for (const char* main : {"e2e4", "d2d4"}) {
+    for (const char* rare : {"d2d3", "b2b3"}) {
+      EXPECT_GT(counts.at(main), 2 * counts.at(rare)) << main << " against " << rare;
+    }
+  }
+  // So the draws follow: over many games most open with 1. e4 or 1. d4.
+  int mainOpenings = 0;
+  constexpr int kGames = 200;
+  for (uint32_t seed = 1; seed <= kGames; ++seed) {
+    ChessEngine player(true, seed);
+    const std::string move = player.GetNextMove(kStartFen, "", 4);
+    if (move == "e2e4" || move == "d2d4") ++mainOpenings;
+  }
+  EXPECT_GT(mainOpenings, kGames / 2);
 }
 
 TEST_F(OpeningBooksTest, SidelinesAreAnsweredFromTheFileBook) {

@@ -121,14 +121,13 @@ TEST_F(OrlekManagerTest, WeakModeDepthIsZeroOnANewManagerAndSearchesOnePly) {
   EXPECT_EQ(manager_->lastEngine()->LastDepth(), 1);
 }
 
-// The class-wide MAX_PLY is left at the size of the engine that answered last.
 TEST_F(OrlekManagerTest, LevelTwoAlwaysUsesTheMediumEngineAndLevelZeroMixesInTheSmallOne) {
   auto sizesUsed = [&](int level) {
     Init(level);
     std::set<int> sizes;
     for (int i = 0; i < 30; ++i) {
       Move(kMiddleGame);
-      host_.Run([&] { sizes.insert(ChessEngine::S().MAX_PLY); });
+      sizes.insert(manager_->lastEngine()->MaxPly());
     }
     return sizes;
   };
@@ -144,15 +143,31 @@ TEST_F(OrlekManagerTest, OpeningsComeFromTheBooksAtEveryLevel) {
   }
 }
 
-TEST_F(OrlekManagerTest, WhenTheEnginesGiveNoMoveTheFirstLegalMoveIsPlayed) {
-  // So much material that every score leaves the search window: the search finds
-  // no move inside it, at every level.
+// The side to move after `move` is mated.
+bool Mates(const char* fen, const std::string& move) {
+  ChessEngine engine(false, 0);
+  if (!engine.Initialize(fen)) return false;
+  for (const Orlek::Chess::Engine::Move& legal : engine.LegalMoves()) {
+    if (legal.ToString() != move) continue;
+    engine.Make(legal);
+    return engine.InCheck(engine.Side()) && engine.LegalMoves().empty();
+  }
+  return false;
+}
+
+TEST_F(OrlekManagerTest, AHugeMaterialEdgeIsPlayedOutByTheSearchNotByTheLastResort) {
+  // So much material that every static score once left the search window, and
+  // the first generated move, a stalemate, was played with mates in one on the board.
   const char* overflowing = "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 10";
   for (int level : {0, 6}) {
     Init(level);
     platform::LogCapture log;
-    EXPECT_FALSE(Move(overflowing).empty()) << level;
-    EXPECT_TRUE(log.Contains("playing the first legal move")) << level;
+    const std::string move = Move(overflowing);
+    EXPECT_FALSE(move.empty()) << level;
+    EXPECT_FALSE(log.Contains("playing the first legal move")) << level;
+    if (level == 6) {
+      EXPECT_TRUE(Mates(overflowing, move)) << move;
+    }
   }
 }
 
