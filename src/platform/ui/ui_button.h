@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/color.h"
+#include "platform/runtime/weak_ref.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_interactive.h"
 
@@ -53,9 +54,10 @@ class UIButton : public UIInteractive {
   Color ColorOf(State state) const;
   void ApplyState();
 
-  UIWidget* target_ = nullptr;
+  WeakRef<UIWidget> target_;
   mutable std::optional<Color> default_color_;
   State state_ = State::Normal;
+  bool hovered_ = false;
 };
 
 }  // namespace platform

@@ -41,4 +41,21 @@ class UICurrentScope {
   T* previous_;
 };
 
+// Runs a widget's change handlers for its value. A change that the handlers make
+// to the same widget is not announced from inside them; once they return, a value
+// that differs from the one announced gets one more round, and so on, at most
+// kMaxAnnounceRounds times, so two handlers that keep undoing each other end.
+inline constexpr int kMaxAnnounceRounds = 8;
+template <class V, class Fire>
+void AnnounceChange(bool& announcing, const V& value, Fire fire) {
+  if (announcing) return;
+  announcing = true;
+  for (int round = 0; round < kMaxAnnounceRounds; ++round) {
+    const V announced = value;
+    fire();
+    if (value == announced) break;
+  }
+  announcing = false;
+}
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/weak_ref.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_interactive.h"
 
@@ -34,7 +35,7 @@ class UIInput : public UIInteractive {
   void SetCharacterLimit(int limit);
 
   // The label that shows the value (or the default text while empty), or null.
-  UILabel* label() const { return label_; }
+  UILabel* label() const;
   void SetLabel(UILabel* label);
   const std::string& defaultText() const { return default_text_; }
   void SetDefaultText(std::string text);
@@ -55,7 +56,7 @@ class UIInput : public UIInteractive {
 
   std::string value_;
   int character_limit_ = 0;
-  UILabel* label_ = nullptr;
+  WeakRef<UILabel> label_;
   std::string default_text_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/weak_ref.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_interactive.h"
 
@@ -31,7 +32,7 @@ class UIPopupList : public UIInteractive {
   int selectedIndex() const;
 
   // The label that shows the value, or null.
-  UILabel* textLabel() const { return text_label_; }
+  UILabel* textLabel() const;
   void SetTextLabel(UILabel* label);
 
   bool isOpen() const { return open_; }
@@ -51,7 +52,7 @@ class UIPopupList : public UIInteractive {
  private:
   std::vector<std::string> items_;
   std::string value_;
-  UILabel* text_label_ = nullptr;
+  WeakRef<UILabel> text_label_;
   bool open_ = false;
 };
 

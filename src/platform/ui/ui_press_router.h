@@ -16,9 +16,10 @@ class UIPressRouter {
   static void EnsureInstalled(World& world);
   // One frame of routing; the frame hook calls it.
   static void RouteFrame();
-  // The topmost component under a point (interface units) that takes presses,
-  // or null; a plain pressable widget hit first also gives null but reports hit.
-  static UIInteractive* HitTest(Vector2 point, bool* hit_any = nullptr);
+  // The topmost component that takes presses under a screen point (pixels), or
+  // null; hit_any tells whether anything of the interface is there (a plain
+  // pressable widget on top gives null and hit_any true).
+  static UIInteractive* HitTest(Vector2 pixels, bool* hit_any = nullptr);
   // A press and release on a component, as a tap on it does.
   static void DeliverClick(UIInteractive& target);
 };

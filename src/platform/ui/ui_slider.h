@@ -4,6 +4,7 @@
 // 0 or 1 it is continuous. onChange fires only when the value really changes; a
 // handler may set this or another slider (a change made by this slider's own
 // handlers is reported by one more round of its handlers once they return).
+#include "platform/runtime/weak_ref.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_interactive.h"
 
@@ -32,9 +33,9 @@ class UISlider : public UIInteractive {
   void SetDirection(Direction direction) { direction_ = direction; }
   // The filled part, sized to the value, and the thumb, moved to it; either may
   // be null.
-  UIWidget* foregroundWidget() const { return foreground_; }
+  UIWidget* foregroundWidget() const { return foreground_.get(); }
   void SetForegroundWidget(UIWidget* widget);
-  Transform* thumb() const { return thumb_; }
+  Transform* thumb() const;
   void SetThumb(Transform* thumb);
 
   void OnPress(bool pressed, Vector2 point) override;
@@ -45,6 +46,10 @@ class UISlider : public UIInteractive {
   virtual float ValueAt(Vector2 point) const;
   // Moves the foreground and thumb to show the value.
   virtual void ShowValue();
+  // The track's size in the slider's own units (its widget's size).
+  Vector2 TrackSize() const;
+  // The foreground's size when it was set: the size of a full bar.
+  Vector2 foregroundFullSize() const { return foreground_full_; }
 
  private:
   void NotifyChange();
@@ -52,8 +57,9 @@ class UISlider : public UIInteractive {
   float value_ = 1.0f;
   int number_of_steps_ = 0;
   Direction direction_ = Direction::Horizontal;
-  UIWidget* foreground_ = nullptr;
-  Transform* thumb_ = nullptr;
+  WeakRef<UIWidget> foreground_;
+  Vector2 foreground_full_;
+  WeakRef<GameObject> thumb_;
   bool notifying_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/weak_ref.h"
 
 namespace platform {
 
@@ -16,9 +17,9 @@ class UITextList : public Component {
  public:
   static constexpr int kDefaultHistory = 100;
 
-  UILabel* textLabel() const { return label_; }
+  UILabel* textLabel() const;
   void SetTextLabel(UILabel* label);
-  UIScrollBar* scrollBar() const { return scroll_bar_; }
+  UIScrollBar* scrollBar() const;
   // The bar follows the scroll position, and dragging it scrolls the list.
   void SetScrollBar(UIScrollBar* bar);
 
@@ -43,8 +44,8 @@ class UITextList : public Component {
   int MaxOffset() const;
   void Show();
 
-  UILabel* label_ = nullptr;
-  UIScrollBar* scroll_bar_ = nullptr;
+  WeakRef<UILabel> label_;
+  WeakRef<UIScrollBar> scroll_bar_;
   int history_ = kDefaultHistory;
   std::deque<std::string> lines_;
   int scroll_offset_ = 0;

@@ -4,6 +4,7 @@
 // turning one on first turns the others of its group off (each firing its own
 // onChange), and a click on the one that is on leaves it on unless the group
 // may be empty. Code may still turn a group's toggle off.
+#include "platform/runtime/weak_ref.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_interactive.h"
 
@@ -27,7 +28,7 @@ class UIToggle : public UIInteractive {
   void SetOptionCanBeNone(bool can) { option_can_be_none_ = can; }
 
   // The widget shown while on (a check mark): alpha 1 when on, 0 when off.
-  UIWidget* activeSprite() const { return active_sprite_; }
+  UIWidget* activeSprite() const { return active_sprite_.get(); }
   void SetActiveSprite(UIWidget* sprite);
 
   // A click flips the value (within the group rules above).
@@ -43,7 +44,7 @@ class UIToggle : public UIInteractive {
   bool value_ = false;
   int group_ = 0;
   bool option_can_be_none_ = false;
-  UIWidget* active_sprite_ = nullptr;
+  WeakRef<UIWidget> active_sprite_;
   bool notifying_ = false;
 };
 

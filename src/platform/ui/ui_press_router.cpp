@@ -1,0 +1,208 @@
+#include "platform/ui/ui_press_router.h"
+
+#include "platform/runtime/device_context.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/input.h"
+#include "platform/runtime/world.h"
+#include "platform/ui/ui_input.h"
+#include "platform/ui/ui_popup_list.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/ui_state.h"
+#include "platform/ui/ui_tree.h"
+
+namespace platform {
+namespace {
+
+struct Hit {
+  UIInteractive* target = nullptr;
+  bool any = false;  // a pressable widget without a component counts too
+};
+
+Vector2 PointFor(const Component& component, Vector2 pixels) {
+  const UIRoot* root = component.gameObject().GetComponentInParent<UIRoot>();
+  return root ? root->ScreenToUI(pixels) : pixels;
+}
+
+// The topmost thing under a screen point: the greatest draw key among the press
+// areas and pressable widgets that contain it; on a tie the component wins over
+// a plain widget.
+Hit HitAtPixels(Vector2 pixels) {
+  Hit best;
+  UIWidget::DrawKey best_key;
+  auto consider = [&](const UIWidget::DrawKey& key, UIInteractive* target) {
+    if (!best.any || key > best_key || (key == best_key && target && !best.target)) {
+      best = {target, true};
+      best_key = key;
+    }
+  };
+  std::vector<UITreeNode> nodes;
+  for (const UIRoot* root : UIRoot::list()) {
+    const Vector2 point = root->ScreenToUI(pixels);
+    nodes.clear();
+    WalkInterface(*root, nodes, nodes.size());
+    for (const UITreeNode& node : nodes) {
+      for (UIInteractive* c : node.object->GetComponents<UIInteractive>()) {
+        if (!c->CanTakePress() || !c->PressRect().Contains(point)) continue;
+        const UIWidget* own = c->widget();
+        consider(own ? node.KeyOf(*own) : node.Key(), c);
+      }
+      for (const UIWidget* w : node.object->GetComponents<UIWidget>()) {
+        if (w->pressable() && w->IsVisible() && w->WorldRect().Contains(point)) consider(node.KeyOf(*w), nullptr);
+      }
+    }
+  }
+  return best;
+}
+
+// An open popup list takes the next press: on one of its rows it chooses it, and
+// anywhere but its own press area it closes the list. A press on its own area
+// goes on to it (its click closes the list).
+bool PopupTakesPress(Vector2 pixels) {
+  UIPopupList* popup = UI().open_popup.get();
+  if (!popup) return false;
+  const Vector2 point = PointFor(*popup, pixels);
+  if (const int item = popup->ItemAt(point); item >= 0) {
+    popup->Choose(item);
+    return true;
+  }
+  if (popup->PressRect().Contains(point)) return false;
+  popup->Close();
+  return true;
+}
+
+UIState::Press BeginPress(Vector2 pixels) {
+  if (PopupTakesPress(pixels)) return {nullptr, true};
+  const Hit hit = HitAtPixels(pixels);
+  UIState& ui = UI();
+  if (UIInput* selected = ui.selected_input.get(); selected && selected != hit.target) {
+    selected->SetSelected(false);
+  }
+  if (hit.target) hit.target->OnPress(true, PointFor(*hit.target, pixels));
+  return {hit.target, hit.any};
+}
+
+void EndPress(const UIState::Press& press, Vector2 pixels, bool click) {
+  UIInteractive* target = press.target.get();
+  if (!target) return;
+  const Vector2 point = PointFor(*target, pixels);
+  target->OnPress(false, point);
+  // A release away from where the press began is no click.
+  if (click && press.target.get() && target->CanTakePress() && target->PressRect().Contains(point)) {
+    target->OnClick();
+  }
+}
+
+void Drag(const UIState::Press& press, Vector2 pixels) {
+  if (UIInteractive* target = press.target.get()) target->OnDrag(PointFor(*target, pixels));
+}
+
+// Presses whose touch or button is gone since the last frame are forgotten.
+void ForgetFinishedPresses(UIState& ui, const InputState& input) {
+  std::erase_if(ui.touches, [&](const auto& entry) {
+    for (const Touch& t : input.touches()) {
+      if (t.fingerId == entry.first) return false;
+    }
+    return true;
+  });
+  for (int b = 0; b < InputState::kMouseButtons; ++b) {
+    if (!input.mouseButton(b) && !input.mouseButtonUp(b)) ui.mouse_presses[b].reset();
+  }
+}
+
+void RouteTouches(UIState& ui, const InputState& input) {
+  for (const Touch& touch : input.touches()) {
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        ui.touches[touch.fingerId] = BeginPress(touch.position);
+        break;
+      case TouchPhase::Moved:
+        if (auto it = ui.touches.find(touch.fingerId); it != ui.touches.end()) Drag(it->second, touch.position);
+        break;
+      case TouchPhase::Stationary:
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled:
+        if (auto it = ui.touches.find(touch.fingerId); it != ui.touches.end()) {
+          EndPress(it->second, touch.position, touch.phase == TouchPhase::Ended);
+        }
+        break;
+    }
+  }
+}
+
+void UpdateHover(UIState& ui, UIInteractive* over) {
+  UIInteractive* before = ui.hovered.get();
+  if (before == over) return;
+  ui.hovered = over;
+  if (before) before->OnHover(false);
+  if (over) over->OnHover(true);
+}
+
+// Only the first button presses widgets; the others are taken over the interface
+// so the camera does not turn under a menu.
+void RouteMouse(UIState& ui, const InputState& input) {
+  const Vector2 pixels = input.mousePosition();
+  const bool moved = !(pixels == ui.last_mouse);
+  ui.last_mouse = pixels;
+  if (moved) ui.mouse_moved = true;
+  const Hit over = ui.mouse_moved ? HitAtPixels(pixels) : Hit{};
+  ui.pointer_over_ui = over.any;
+  UpdateHover(ui, over.target);
+  for (int b = 0; b < InputState::kMouseButtons; ++b) {
+    auto& press = ui.mouse_presses[b];
+    if (input.mouseButtonDown(b)) {
+      press = b == 0 ? BeginPress(pixels) : UIState::Press{nullptr, over.any};
+    } else if (press && moved && input.mouseButton(b)) {
+      Drag(*press, pixels);
+    }
+    if (press && input.mouseButtonUp(b)) EndPress(*press, pixels, b == 0);
+  }
+  if (input.scrollDelta() != 0.0f && over.target) over.target->OnScroll(input.scrollDelta());
+}
+
+void RouteTyping(UIState& ui, const InputState& input) {
+  UIInput* field = ui.selected_input.get();
+  if (!field || !field->isActiveAndEnabled()) return;
+  field->Type(input.inputString());
+  if (input.keyDown(KeyCode::Backspace)) field->Backspace();
+  if (input.keyDown(KeyCode::Return)) field->Submit();
+}
+
+}  // namespace
+
+void UIPressRouter::EnsureInstalled(World& world) {
+  UIState& ui = UI();
+  if (ui.router_installed) return;
+  ui.router_installed = true;
+  world.AddFrameHook(FramePhase::Widgets, [] { RouteFrame(); });
+}
+
+void UIPressRouter::RouteFrame() {
+  UIState& ui = UI();
+  const InputState& input = DeviceContext::Current().input();
+  ForgetFinishedPresses(ui, input);
+  RouteTouches(ui, input);
+  RouteMouse(ui, input);
+  RouteTyping(ui, input);
+}
+
+UIInteractive* UIPressRouter::HitTest(Vector2 pixels, bool* hit_any) {
+  const Hit hit = HitAtPixels(pixels);
+  if (hit_any) *hit_any = hit.any;
+  return hit.target;
+}
+
+void UIPressRouter::DeliverClick(UIInteractive& target) {
+  UIState& ui = UI();
+  if (UIPopupList* popup = ui.open_popup.get(); popup && popup != &target) popup->Close();
+  if (UIInput* selected = ui.selected_input.get(); selected && selected != &target) {
+    selected->SetSelected(false);
+  }
+  const WeakRef<UIInteractive> ref(target);
+  const Vector2 centre = target.PressRect().center();
+  target.OnPress(true, centre);
+  if (ref) target.OnPress(false, centre);
+  if (ref && target.CanTakePress()) target.OnClick();
+}
+
+}  // namespace platform
