@@ -20,7 +20,15 @@ char PromotionLetter(char c) {
 
 }  // namespace
 
-std::optional<CoordinateMove> ParseCoordinateMove(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::optional<CoordinateMove> ParseCoordinateMove(std::string_view raw) {
+  const std::string_view text = TrimBlanks(raw);
   if (text.size() != 4 && text.size() != 5) return std::nullopt;
   CoordinateMove move{square::FromName(text.substr(0, 2)), square::FromName(text.substr(2, 2)), '\0'};
   if (move.from < 0 || move.to < 0) return std::nullopt;

@@ -15,8 +15,13 @@ struct CoordinateMove {
   char promotion = '\0';
 };
 
+// The text without the blanks and line ends around it, as outside text often
+// comes ("e2e4\r\n").
+std::string_view TrimBlanks(std::string_view text);
+
 // Four characters naming two squares, then at most one letter of Q, R, B or N
-// in either case. Anything else is not a move.
+// in either case, with blanks and line ends around them trimmed. Anything else
+// is not a move.
 std::optional<CoordinateMove> ParseCoordinateMove(std::string_view text);
 
 // The promotion letter as MakeBoardMove takes it: one letter, or "".

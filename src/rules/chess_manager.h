@@ -184,6 +184,9 @@ class ChessManager : public platform::Component, public EngineAnswerReceiver {
 
   // --- Game end and outcome ---
   void GameConditionsUpdate();
+  // Ends the game at once, with its outcome, when the position on the board is
+  // already over (no legal move, the half-move limit, bare kings); true if so.
+  bool EndIfPositionIsOver();
   bool GetGameOver() const { return gameover; }
   void SetGameOver(bool val);
   static GameCondition GetGameConditions() { return S().game_condition; }

@@ -149,7 +149,14 @@ void ChessManager::OnEngineOnlineAnswer(int answer_move_num, const std::string& 
     Log::Info("OnEngineOnlineAnswer WRONG MUVE NUM");
     return;
   }
+  const int moves_before = move_num;
   OnEngineAnswer(ai_move);
+  // An answer that cannot be played would leave the computer's turn open for
+  // good: the local engine answers instead.
+  if (move_num == moves_before && ComputerToMove()) {
+    Log::Error("OnEngineOnlineAnswer: the answer is no move here, asking the local engine");
+    AskLocalEngine();
+  }
 }
 
 void ChessManager::OnEngineRequestFail() {

@@ -45,6 +45,19 @@ std::vector<RepetitionKey> EarlierKeys(const ChessManager& chess) {
   return earlier;
 }
 
+// The facts of the position on the board; repetition and bare kings are the
+// caller's, as they depend on the record and the opponent.
+EndOfMoveFacts BoardFacts(const ChessManager& chess) {
+  EndOfMoveFacts facts;
+  facts.active_side = chess.active_side;
+  facts.white_has_moves = chess.w_has_moves;
+  facts.black_has_moves = chess.b_has_moves;
+  facts.white_in_check = chess.wKing_check;
+  facts.black_in_check = chess.bKing_check;
+  facts.halfmove = chess.halfmove;
+  return facts;
+}
+
 }  // namespace
 
 bool ChessManager::IsOldOnlineOpponent(int below_version) const {
@@ -61,13 +74,7 @@ void ChessManager::GameConditionsUpdate() {
   bool bare_kings = InsufficientCheck(fen_text);
   if (IsOldOnlineOpponent(kLastVersionWithoutDrawRules + 1)) repetition = bare_kings = false;
 
-  EndOfMoveFacts facts;
-  facts.active_side = active_side;
-  facts.white_has_moves = w_has_moves;
-  facts.black_has_moves = b_has_moves;
-  facts.white_in_check = wKing_check;
-  facts.black_in_check = bKing_check;
-  facts.halfmove = halfmove;
+  EndOfMoveFacts facts = BoardFacts(*this);
   facts.repetition = repetition;
   facts.bare_kings = bare_kings;
   S().game_condition = DecideEndOfMove(facts);
@@ -86,6 +93,19 @@ void ChessManager::GameConditionsUpdate() {
     Turn();
   }
   Log::Info(fen_text);
+}
+
+bool ChessManager::EndIfPositionIsOver() {
+  EndOfMoveFacts facts = BoardFacts(*this);
+  facts.bare_kings = InsufficientCheck(S().fen);
+  const GameCondition condition = DecideEndOfMove(facts);
+  if (condition == GameCondition::OK) return false;
+  Log::Info(std::string(GameConditionName(condition)) + "!!!! (the position was already over)");
+  S().game_condition = condition;
+  gameover = true;
+  if (SessionManager::GetGameMode() == GameMode::TwoP) SessionManager::SetSide(1);
+  if (PlayMenuManager* menu = playMenuManager.get()) menu->OnGameOver(false);
+  return true;
 }
 
 bool ChessManager::ThreefoldCheck(std::string_view fen_text) {

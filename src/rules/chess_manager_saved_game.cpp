@@ -145,8 +145,9 @@ void ChessManager::LoadGame() {
   InitLocalEngine(SessionManager::S().defauilt_ai_level);
   RestoreSavedCaptures();
   ShowGameFromLocalSide(true);
-  // The computer answers during the intro; with two players black is handed
-  // the move.
-  if (active_side != SessionManager::GetSide()) Turn();
+  // A game saved as it ended, or whose position was edited into one that is
+  // over, ends now: else nobody could move. Otherwise the computer answers
+  // during the intro; with two players black is handed the move.
+  if (!EndIfPositionIsOver() && active_side != SessionManager::GetSide()) Turn();
   if (PlayMenuManager* menu = playMenuManager.get()) menu->UpdateTurnInfo();
 }

@@ -99,7 +99,7 @@ void ChessManager::OnPgnAnswer(std::string_view text) {
 }
 
 std::string ChessManager::PgnMoveToAnswer(std::string_view san) const {
-  const SanReadResult read = ReadSan(CurrentPosition(), san);
+  const SanReadResult read = ReadSan(CurrentPosition(), TrimBlanks(san));
   if (!read.move) {
     Log::Warning("PgnMoveToAnswer: " + read.error + ": " + LoggableText(san));
     return "";
