@@ -3,7 +3,9 @@
 // click or from code. Toggles of one group (group > 0) behave as radio buttons:
 // turning one on first turns the others of its group off (each firing its own
 // onChange), and a click on the one that is on leaves it on unless the group
-// may be empty. Code may still turn a group's toggle off.
+// may be empty. Code may still turn a group's toggle off. A change that a
+// toggle's own handlers make to it is reported by one more round of its handlers
+// once they return.
 #include "platform/runtime/weak_ref.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_interactive.h"
