@@ -1,6 +1,7 @@
 // Scene 2, the game: the rules core and its neighbours, wired as the game
 // looks them up.
 #include "app/scenes.h"
+#include "app/game_scene_hud.h"
 #include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
 #include "engine/orlek_manager.h"
@@ -37,17 +38,13 @@ void BuildGameScene() {
   GameObject& rig = GameObject::Create("CameraRig");
   DragMouseOrbit& camera = rig.AddComponent<DragMouseOrbit>();
 
-  GameObject& screen = GameObject::Create("PlayMenu");
-  PlayMenuManager& menu = screen.AddComponent<PlayMenuManager>();
-  GameObject& replay_player = GameObject::Create("pgn_Player", screen.transform());
-  GameObject& back_button = GameObject::Create("btn_back", replay_player.transform());
+  PlayMenuManager& menu = BuildGameSceneHud(chess, clocks);
 
   chess.boardVisual = board;
   chess.playMenuManager = menu;
   chess.playerTimeManager = clocks;
   chess.dragMouseOrbit = camera;
   chess.orlekManager = engine;
-  chess.pgn_undo_btn = back_button;
   board.chessManager = chess;
   clocks.chessManager = chess;
   menu.chessManager = chess;

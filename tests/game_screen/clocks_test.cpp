@@ -3,6 +3,7 @@
 // per-move maximum, time-over and take-backs.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -20,20 +21,19 @@ class ClocksTest : public GameSceneTest {
   // Two players, with a time control given in minutes, minutes and seconds.
   void StartTwoPlayers(int limit, int movemax = 0, int incr = 0) {
     StartGame(GameMode::TwoP, [=](SessionManager::State&) { SessionManager::SetTimer(limit, movemax, incr); });
+    // The view stays on one side, so no camera fade takes time between moves.
+    Run([] { SessionManager::S().pref_camSwichMode = 1; });
     WaitSettled();
   }
   void Wait(float seconds) { host_->Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
   float Clock(int slot) { return Run([&] { return clocks_->GetPlayerTime(slot); }); }
-  // Plays a move and waits until its animation and the turn of the view to
-  // the other player are over.
+  // Plays a move and waits until its animation is over and the turn passed.
   void Play(const std::string& san) {
+    const int64_t turn_start = Run([&] { return clocks_->timeAbsolute_gameTurnTime; });
     PlaySan(san);
-    host_->Step(1, kFrame);
     ASSERT_TRUE(host_->RunUntil(
-        [&] { return Settled() && Run([&] { return camera_->viewside_current == chess_->active_side; }); },
+        [&] { return Settled() && Run([&] { return clocks_->timeAbsolute_gameTurnTime != turn_start; }); },
         kMaxFramesPerStep, kFrame));
-    // The running clock takes up the busy time of the view's turn.
-    host_->Step(1, kFrame);
   }
   bool Over() { return Run([&] { return chess_->GetGameOver(); }); }
   GameCondition Condition() { return Run([] { return ChessManager::GetGameConditions(); }); }
@@ -74,7 +74,7 @@ TEST_F(ClocksTest, IncrementGoesToTheMoverAndTheAnimationToNoOne) {
   // runs from the commit on.
   EXPECT_NEAR(Clock(0), white_at_move + 5.0f, 0.01f);
   const float black = Clock(1);
-  EXPECT_LT(black, 60.0f);
+  EXPECT_NEAR(black, 60.0f, kTolerance);
   Wait(2.0f);
   EXPECT_NEAR(Clock(0), white_at_move + 5.0f, 0.01f);
   EXPECT_NEAR(Clock(1), black - 2.0f, kTolerance);

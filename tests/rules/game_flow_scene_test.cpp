@@ -87,21 +87,23 @@ TEST_F(GameFlowSceneTest, TwoPlayerGameTurnsTheViewToEachSideAndEndsFromWhitesVi
 }
 
 TEST_F(GameFlowSceneTest, TwoPlayerViewStaysWhenTheCameraSwitchIsOff) {
-  StartGame(GameMode::TwoP, [](SessionManager::State& s) {
-    s.opt_side = 1;
-    s.pref_camSwichMode = 1;
-  });
+  StartGame(GameMode::TwoP, [](SessionManager::State& s) { s.opt_side = 1; });
+  // The game screen clears the switch when the scene starts; it is set here as
+  // a player would have it afterwards.
+  Run([] { SessionManager::S().pref_camSwichMode = 1; });
   WaitSettled();
   PlaySan("e4");
   ASSERT_TRUE(host_->RunUntil([&] { return SessionManager::GetSide() == -1; }, 600));
   // The move time shown is black's (slot 1), and no fade turns the view.
-  EXPECT_EQ(menu_->movemax_slot, 1);
+  EXPECT_TRUE(hud::Shown(menu_->element_MoveMax[1]));
+  EXPECT_FALSE(hud::Shown(menu_->element_MoveMax[0]));
   host_->Step(120);
   EXPECT_FALSE(camera_->animation_active);
   EXPECT_EQ(camera_->viewside_current, 1);
   PlaySan("e5");
   ASSERT_TRUE(host_->RunUntil([&] { return SessionManager::GetSide() == 1; }, 600));
-  EXPECT_EQ(menu_->movemax_slot, 0);
+  EXPECT_TRUE(hud::Shown(menu_->element_MoveMax[0]));
+  EXPECT_FALSE(hud::Shown(menu_->element_MoveMax[1]));
   EXPECT_EQ(camera_->viewside_current, 1);
 }
 
@@ -123,7 +125,7 @@ TEST_F(GameFlowSceneTest, UndoAndRedoGoTwoPliesAtATimeAgainstTheComputer) {
   EXPECT_EQ(chess_->moverec_index, 2);
   EXPECT_EQ(chess_->moverec_redo_available, 2);
   EXPECT_EQ(Fen(), after_two_plies);
-  EXPECT_TRUE(menu_->redo_shown);
+  EXPECT_TRUE(hud::Shown(menu_->button_moveRedo));
 
   chess_->MoveRedo();
   WaitForLocalTurn();
@@ -131,7 +133,7 @@ TEST_F(GameFlowSceneTest, UndoAndRedoGoTwoPliesAtATimeAgainstTheComputer) {
   EXPECT_EQ(chess_->moverec_redo_available, 0);
   EXPECT_EQ(chess_->GetPGNRecord(), record);
   EXPECT_EQ(Fen(), after_four_plies);
-  EXPECT_FALSE(menu_->redo_shown);
+  EXPECT_FALSE(hud::Shown(menu_->button_moveRedo));
   // Neither the undo nor the redo asked the computer for a move.
   EXPECT_FALSE(log.Contains("O LOCAL"));
 }

@@ -242,6 +242,9 @@ TEST_F(MoveRecordTest, UndoOfTheFirstPlyRestartsClocksWithoutStoredTime) {
 
 TEST_F(MoveRecordTest, UndoSetsTheClocksOfTheRecord) {
   Setup();
+  // The move time shown for the side to move.
+  platform::GameObject& movemax = platform::GameObject::Create("element_MoveMax");
+  menu_->element_MoveMax[1] = movemax;
   Play("e4");
   clocks_->OverridePlayersTime(40.0f, 41.0f, false, true);
   Play("e5");
@@ -250,7 +253,7 @@ TEST_F(MoveRecordTest, UndoSetsTheClocksOfTheRecord) {
   chess_->MoveUndo();
   EXPECT_FLOAT_EQ(clocks_->GetPlayerTime(0), 40.0f);
   EXPECT_FLOAT_EQ(clocks_->GetPlayerTime(1), 41.0f);
-  EXPECT_FALSE(menu_->movemax_shown);
+  EXPECT_FALSE(movemax.activeSelf());
 }
 
 TEST_F(MoveRecordTest, RedoOfAnUnplayableRecordChangesNothing) {

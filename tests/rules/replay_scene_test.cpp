@@ -58,7 +58,7 @@ TEST_F(ReplaySceneTest, FinishedGameIsSteppedBothWaysAndPlayedToItsEnd) {
 
   chess_->OnButtonPgnAutoPlay();
   EXPECT_TRUE(chess_->pgn_autoplay);
-  EXPECT_TRUE(menu_->pgn_icon_pause_shown);
+  EXPECT_TRUE(hud::Shown(menu_->pgnPlayer_icon_pause));
   ASSERT_TRUE(host_->RunUntil([&] { return chess_->moverec_redo_available == 0 && Settled(); }, 600));
   EXPECT_EQ(chess_->moverec_index, 4);
   EXPECT_EQ(Fen(), kAfterFoolsMate);
@@ -82,12 +82,12 @@ TEST_F(ReplaySceneTest, SavedReplayPlaysForwardOnlyAndAutoplayStopsAtItsEnd) {
   });
   StartGame(GameMode::PGNPLAYER);
   host_->Step();
-  EXPECT_FALSE(Run([] { return platform::GameObject::Find("PlayMenu/pgn_Player/btn_back") != nullptr; }));
+  EXPECT_FALSE(Run([] { return platform::GameObject::Find("UI Root/pgn_Player/btn_back") != nullptr; }));
   EXPECT_EQ(SessionManager::GetGameMode(), GameMode::PGN_replay);
   EXPECT_EQ(SessionManager::GetSide(), -1);
   EXPECT_EQ(SessionManager::S().p2_player_name, "Rival");
   EXPECT_EQ(SessionManager::S().opponent_loc, "Springfield");
-  EXPECT_TRUE(menu_->pgn_player_shown);
+  EXPECT_TRUE(hud::Shown(menu_->pgn_Player));
   EXPECT_EQ(chess_->moverec_index, 0);
   EXPECT_EQ(chess_->moverec_redo_available, 6);
   WaitSettled();
@@ -114,7 +114,7 @@ TEST_F(ReplaySceneTest, AutoplayStopsAtAMoveThatCannotBeMade) {
   host_->Step(200);
   EXPECT_EQ(chess_->moverec_index, 2);
   EXPECT_FALSE(chess_->pgn_autoplay);
-  EXPECT_FALSE(menu_->pgn_icon_pause_shown);
+  EXPECT_FALSE(hud::Shown(menu_->pgnPlayer_icon_pause));
   EXPECT_EQ(log.Count("MOVE ERROR OnEngineAnswer: "), 1u);
 }
 

@@ -1,0 +1,434 @@
+// The game screen's widget tree. Object names are the names the game screen's
+// fields carry; a label's object name is also its word id. Positions are in
+// interface units of a 720 x 1280 portrait canvas, origin at its centre.
+#include "app/game_scene_hud.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game_screen/element_game_over.h"
+#include "game_screen/play_menu_manager.h"
+#include "game_screen/player_time_manager.h"
+#include "game_screen/sound_panel_fx.h"
+#include "platform/runtime/audio.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/transform.h"
+#include "platform/ui/ui_atlas.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_input.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_text_list.h"
+#include "rules/chess_manager.h"
+#include "session/session_manager.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+
+namespace {
+
+constexpr const char* kFlagsAtlas = "atlas_flags";
+// Flag sprites: the unknown flag and the countries the game knows.
+const std::vector<std::string> kFlagSprites = {"_u", "us", "gb", "de", "fr", "es", "it", "ru", "ua", "pl", "cn",
+                                               "jp", "br", "pt", "nl", "se", "no", "fi", "tr", "in", "ca", "au",
+                                               "ar", "mx", "kr", "cz", "hu", "ro", "gr", "il"};
+
+const Color kPanelColour{0.10f, 0.12f, 0.16f, 0.85f};
+const Color kButtonColour{0.25f, 0.45f, 0.70f, 1.0f};
+const Color kWinColour{0.60f, 0.80f, 0.00f, 1.0f};
+const Color kLossColour{0.64f, 0.16f, 0.00f, 1.0f};
+
+// Small builders of the kit's widgets.
+GameObject& Node(const std::string& name, Transform& parent, float x = 0.0f, float y = 0.0f, bool active = true) {
+  GameObject& object = GameObject::Create(name, parent);
+  object.transform().SetLocalPosition(platform::Vector3{x, y, 0.0f});
+  object.SetActive(active);
+  return object;
+}
+
+GameObject& Panel(const std::string& name, Transform& parent, int depth, bool active = true) {
+  GameObject& object = Node(name, parent, 0.0f, 0.0f, active);
+  object.AddComponent<platform::UIPanel>().SetDepth(depth);
+  return object;
+}
+
+// A backdrop that takes presses, so none reaches the board below a popup.
+GameObject& Backdrop(const std::string& name, Transform& parent, int width, int height) {
+  GameObject& object = Node(name, parent);
+  auto& sprite = object.AddComponent<platform::UISprite>();
+  sprite.SetSize(width, height);
+  sprite.SetColor(kPanelColour);
+  sprite.SetPressable(true);
+  return object;
+}
+
+GameObject& Label(const std::string& name, Transform& parent, const std::string& text, float x, float y,
+                  int font_size = 28) {
+  GameObject& object = Node(name, parent, x, y);
+  auto& label = object.AddComponent<platform::UILabel>();
+  label.SetText(text);
+  label.SetFontSize(font_size);
+  label.SetSize(static_cast<int>(text.size() * font_size * 0.6f) + 20, font_size + 8);
+  return object;
+}
+
+GameObject& Sprite(const std::string& name, Transform& parent, const std::string& sprite_name, float x, float y,
+                   int size = 48) {
+  GameObject& object = Node(name, parent, x, y);
+  auto& sprite = object.AddComponent<platform::UISprite>();
+  sprite.SetSpriteName(sprite_name);
+  sprite.SetSize(size, size);
+  return object;
+}
+
+// A button with a background sprite and a caption label below it.
+GameObject& Button(const std::string& name, Transform& parent, const std::string& caption, float x, float y,
+                   std::function<void()> on_click, int width = 200, int height = 72) {
+  GameObject& object = Node(name, parent, x, y);
+  auto& sprite = object.AddComponent<platform::UISprite>();
+  sprite.SetSize(width, height);
+  sprite.SetColor(kButtonColour);
+  sprite.SetDepth(1);
+  object.AddComponent<platform::UIButton>().AddOnClick(std::move(on_click));
+  if (!caption.empty()) {
+    GameObject& text = Label("lbl_" + name, object.transform(), caption, 0.0f, 0.0f, 26);
+    text.GetComponent<platform::UILabel>()->SetDepth(2);
+  }
+  return object;
+}
+
+// --- The game panel ---
+
+struct StatsElement {
+  GameObject* root = nullptr;
+  GameObject* stats_root = nullptr;
+  GameObject* name = nullptr;
+  GameObject* flag = nullptr;
+  GameObject* timer = nullptr;
+  GameObject* timer_group = nullptr;
+  GameObject* movemax = nullptr;
+  GameObject* movemax_label = nullptr;
+  GameObject* indicator_root = nullptr;
+  GameObject* indicator = nullptr;
+};
+
+StatsElement BuildStats(const std::string& name, Transform& parent, float x, float y) {
+  StatsElement e;
+  e.root = &Node(name, parent, x, y);
+  e.stats_root = &Node("playerstats_root", e.root->transform());
+  e.flag = &Sprite("flag", e.stats_root->transform(), "_u", -120.0f, 0.0f, 40);
+  e.flag->GetComponent<platform::UISprite>()->SetAtlas(kFlagsAtlas);
+  e.name = &Label("info_playername", e.stats_root->transform(), "", 20.0f, 0.0f);
+  e.timer_group = &Node("set_timer", e.stats_root->transform(), 0.0f, -40.0f);
+  e.timer = &Label("info_timer", e.timer_group->transform(), "00:00", 0.0f, 0.0f, 32);
+  e.movemax = &Node("element_MoveMax", e.root->transform(), 0.0f, -80.0f, false);
+  e.movemax_label = &Label("lbl_MoveMax", e.movemax->transform(), "+00:00", 0.0f, 0.0f, 24);
+  e.indicator_root = &Node("offlineIndicator_root", e.root->transform(), 0.0f, 0.0f, false);
+  GameObject& slider = Node("offlineIndicator", e.indicator_root->transform());
+  slider.AddComponent<platform::UISprite>().SetSize(200, 16);
+  slider.AddComponent<platform::UISlider>();
+  e.indicator = &slider;
+  return e;
+}
+
+void WireStats(PlayMenuManager& m, int slot, const StatsElement& full, const StatsElement& compact) {
+  m.element_PlayerStats[slot] = *full.root;
+  m.element_PlayerStats_compact[slot] = *compact.root;
+  m.playerstats_root[slot] = *full.stats_root;
+  m.playerstats_root_compact[slot] = *compact.stats_root;
+  m.offlineIndicator_root[slot] = *full.indicator_root;
+  m.offlineIndicator_root_compact[slot] = *compact.indicator_root;
+  m.offlineIndicator[slot] = *full.indicator;
+  m.offlineIndicator_compact[slot] = *compact.indicator;
+  m.info_playername[slot] = *full.name;
+  m.info_playername_compact[slot] = *compact.name;
+  m.flag[slot] = *full.flag;
+  m.flag_compact[slot] = *compact.flag;
+  m.info_timer[slot] = *full.timer;
+  m.info_timer_compact[slot] = *compact.timer;
+  m.set_timer[slot] = *full.timer_group;
+  m.set_timer_compact[slot] = *compact.timer_group;
+  m.element_MoveMax[slot] = *full.movemax;
+  m.element_MoveMax_compact[slot] = *compact.movemax;
+  m.lbl_MoveMax[slot] = *full.movemax_label;
+  m.lbl_MoveMax_compact[slot] = *compact.movemax_label;
+}
+
+void BuildGamePanel(PlayMenuManager& m, Transform& ui) {
+  GameObject& panel = Panel("panel_game", ui, 1);
+  m.panel_game = panel;
+  Transform& p = panel.transform();
+  // Slot 0 (the local player) below the board, slot 1 above it.
+  const float stats_y[2] = {-520.0f, 520.0f};
+  for (int slot = 0; slot < 2; ++slot) {
+    const std::string suffix = "_" + std::to_string(slot);
+    const StatsElement full = BuildStats("element_PlayerStats" + suffix, p, 0.0f, stats_y[slot]);
+    const StatsElement compact = BuildStats("element_PlayerStats_compact" + suffix, p, -250.0f, stats_y[slot] / 2);
+    WireStats(m, slot, full, compact);
+  }
+
+  m.button_moveUndo = Button("button_moveUndo", p, "<", -280.0f, -600.0f, [&m] { m.OnButtonMoveUndo(); }, 100);
+  m.button_moveRedo = Button("button_moveRedo", p, ">", -160.0f, -600.0f, [&m] { m.OnButtonMoveRedo(); }, 100);
+  Button("button_pause", p, "II", 280.0f, -600.0f, [&m] { m.OnButtonPause(); }, 100);
+  m.button_chat = Button("button_chat", p, "chat", 160.0f, -600.0f, [&m] { m.OnButtonChatBox(); }, 100);
+  m.button_cam2pMode = Button("button_cam2pMode", p, "", 0.0f, -600.0f, [&m] { m.OnButton2PcamMode(); }, 80);
+
+  GameObject& view_switch =
+      Button("button_viewSwitch", p, "", 300.0f, 600.0f, [&m] { m.OnButtonViewSwitch(); }, 80, 80);
+  m.sprite_viwSwitch_2d = Sprite("sprite_viwSwitch_2d", view_switch.transform(), "gfx_view_2d", 0.0f, 0.0f);
+  m.sprite_viwSwitch_3d = Sprite("sprite_viwSwitch_3d", view_switch.transform(), "gfx_view_3d", 0.0f, 0.0f);
+  GameObject& lock = Button("button_viewLock", p, "", 200.0f, 600.0f, [&m] { m.OnButtonViewLock(); }, 80, 80);
+  m.sprite_lockView_Locked = Sprite("sprite_lockView_Locked", lock.transform(), "gfx_locked", 0.0f, 0.0f);
+  m.sprite_lockView_Unlocked = Sprite("sprite_lockView_Unlocked", lock.transform(), "gfx_unlocked", 0.0f, 0.0f);
+  Button("button_viewReset", p, "", 100.0f, 600.0f, [&m] { m.OnButtonViewReset(); }, 80, 80);
+
+  // The orientation button sits in the popup group of the right-hand panel.
+  GameObject& right = Node("Game_Panel", p);
+  GameObject& group = Node("Group_popup", Node("PanelRight", right.transform()).transform());
+  GameObject& orient =
+      Button("btn_Orient", group.transform(), "", -300.0f, 600.0f, [&m] { m.OnButtonSwitchOrient(); }, 80, 80);
+  m.icon_portrait = Sprite("icon_portrait", orient.transform(), "gfx_portrait", 0.0f, 0.0f);
+  m.icon_lanscape = Sprite("icon_lanscape", orient.transform(), "gfx_landscape", 0.0f, 0.0f);
+
+  // One make-move button in each layout, each in its own group.
+  GameObject& landscape_group = Node("makeMove_landscape", p, 250.0f, 0.0f);
+  GameObject& portrait_group = Node("makeMove_portrait", p, 0.0f, -440.0f);
+  m.button_MakeMove[0] =
+      Button("button_MakeMove", landscape_group.transform(), "OK", 0.0f, 0.0f, [&m] { m.OnButtonMakeMove(); });
+  m.button_MakeMove[1] =
+      Button("button_MakeMove", portrait_group.transform(), "OK", 0.0f, 0.0f, [&m] { m.OnButtonMakeMove(); });
+  m.ActivateMakeMoveBtn(false);
+
+  // The chat box: its lines, an input bound to the session's chat input, and
+  // the icons that mark unread lines.
+  GameObject& chat = Node("chatBox", p, 0.0f, -250.0f, false);
+  m.chatBox = chat;
+  Backdrop("chatBox_bg", chat.transform(), 640, 300);
+  GameObject& lines = Label("chatbox_textList", chat.transform(), "", 0.0f, 30.0f, 22);
+  lines.GetComponent<platform::UILabel>()->SetSize(600, 220);
+  auto& list = lines.AddComponent<platform::UITextList>();
+  list.SetTextLabel(lines.GetComponent<platform::UILabel>());
+  list.SetParagraphHistory(PlayMenuManager::kChatHistory);
+  m.chatbox_textList = lines;
+  GameObject& input_object = Label("chat_input", chat.transform(), "", 0.0f, -120.0f, 22);
+  input_object.GetComponent<platform::UILabel>()->SetSize(600, 40);
+  auto& input = input_object.AddComponent<platform::UIInput>();
+  input.SetLabel(input_object.GetComponent<platform::UILabel>());
+  input.SetCharacterLimit(PlayMenuManager::kChatInputLimit);
+  input.AddOnSubmit([&input] {
+    if (input.value().empty()) return;
+    SessionManager::ChatInput(input.value());
+    input.SetValue("");
+  });
+  m.chatbox_newMessageIcon.emplace_back(
+      Sprite("chatbox_newMessageIcon", m.button_chat->transform(), "gfx_new_message", 30.0f, 30.0f, 20));
+  m.chatbox_newMessageIcon.back()->SetActive(false);
+}
+
+// --- Pause menu and popups ---
+
+void BuildPause(PlayMenuManager& m, Transform& ui) {
+  GameObject& pause = Panel("gamePause", ui, 5, false);
+  m.gamePause = pause;
+  Backdrop("gamePause_bg", pause.transform(), 720, 1280);
+  // Off line: resume, restart, draw, resign, save and exit, exit, settings.
+  GameObject& offline = Node("gamePause_set_offline", pause.transform());
+  m.gamePause_set_offline = offline;
+  Transform& off = offline.transform();
+  Button("button_resume", off, "Resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
+  Button("button_restart", off, "Restart", 0.0f, 200.0f, [&m] { m.OnButtonRestart(); }, 360);
+  Button("button_draw", off, "Draw", 0.0f, 100.0f, [&m] { m.OnButtonDraw(); }, 360);
+  Button("button_resign", off, "Resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
+  Button("button_saveAndExit", off, "Save and exit", 0.0f, -100.0f, [&m] { m.OnButtonSaveAndExit(); }, 360);
+  Button("button_exit", off, "Exit", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 360);
+  Button("button_settings", off, "Settings", 0.0f, -300.0f, [&m] { m.OnButtonSettings(); }, 360);
+  // On line: resume, offer a draw, resign, settings; no exit, restart or save.
+  GameObject& online = Node("gamePause_set_online", pause.transform(), 0.0f, 0.0f, false);
+  m.gamePause_set_online = online;
+  Transform& on = online.transform();
+  Button("button_resume", on, "Resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
+  m.button_offerDraw = Button("button_offerDraw", on, "Offer a draw", 0.0f, 150.0f, [&m] { m.OnButtonOfferDraw(); }, 360);
+  Button("button_resign", on, "Resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
+  Button("button_settings", on, "Settings", 0.0f, -150.0f, [&m] { m.OnButtonSettings(); }, 360);
+  m.pauseMenu_OnlineGroup = Node("pauseMenu_OnlineGroup", pause.transform(), 0.0f, 0.0f, false);
+  m.pauseMenu_OfflineGroup = Node("pauseMenu_OfflineGroup", pause.transform());
+
+  GameObject& settings = Panel("panelSettings", ui, 6, false);
+  m.panelSettings = settings;
+  Backdrop("panelSettings_bg", settings.transform(), 720, 1280);
+  Button("button_settingsBack", settings.transform(), "Back", 0.0f, -500.0f, [&m] { m.OnButtonSettingsBack(); });
+}
+
+GameObject& Popup(const std::string& name, Transform& ui, const std::string& text) {
+  GameObject& popup = Panel(name, ui, 7, false);
+  Backdrop(name + "_bg", popup.transform(), 640, 400);
+  Label("lbl_" + name, popup.transform(), text, 0.0f, 100.0f);
+  return popup;
+}
+
+void BuildPopups(PlayMenuManager& m, Transform& ui) {
+  GameObject& draw_out = Popup("gamePause_DrawRequest_out", ui, "Draw offered");
+  Button("button_drawCancel", draw_out.transform(), "Cancel", 0.0f, -100.0f, [&m] { m.OnButtonDrawCancel(); });
+  GameObject& draw_in = Popup("gamePause_DrawRequest_in", ui, "Your opponent offers a draw");
+  Button("button_drawAccept", draw_in.transform(), "Accept", -130.0f, -100.0f, [&m] { m.OnButtonDrawAccept(); });
+  Button("button_drawReject", draw_in.transform(), "Reject", 130.0f, -100.0f, [&m] { m.OnButtonDrawReject(); });
+  GameObject& draw_reject = Popup("gamePause_DrawRequest_reject", ui, "Draw rejected");
+  Button("button_ok", draw_reject.transform(), "OK", 0.0f, -100.0f, [&m] { m.OnButtonResume(); });
+  m.gamePause_DrawRequest_out = draw_out;
+  m.gamePause_DrawRequest_in = draw_in;
+  m.gamePause_DrawRequest_reject = draw_reject;
+
+  GameObject& rematch_out = Popup("gamePause_RematchRequest_out", ui, "Rematch offered");
+  Button("button_rematchCancel", rematch_out.transform(), "Cancel", 0.0f, -100.0f,
+         [&m] { m.OnButtonRematchCancel(); });
+  GameObject& rematch_in = Popup("gamePause_RematchRequest_in", ui, "Your opponent offers a rematch");
+  Button("button_rematchAccept", rematch_in.transform(), "Accept", -130.0f, -100.0f,
+         [&m] { m.OnButtonRematchAccept(); });
+  Button("button_rematchReject", rematch_in.transform(), "Reject", 130.0f, -100.0f,
+         [&m] { m.OnButtonRematchReject(); });
+  GameObject& rematch_reject = Popup("gamePause_RematchRequest_reject", ui, "Rematch rejected");
+  // Back to the game-over panel, whose rematch button is now off.
+  Button("button_ok", rematch_reject.transform(), "OK", 0.0f, -100.0f, [&m] { m.OnButtonRematchCancel(); });
+  m.gamePause_RematchRequest_out = rematch_out;
+  m.gamePause_RematchRequest_in = rematch_in;
+  m.gamePause_RematchRequest_reject = rematch_reject;
+}
+
+void BuildPromotion(PlayMenuManager& m, Transform& ui) {
+  GameObject& panel = Panel("panel_Promotion", ui, 4, false);
+  m.panel_Promotion = panel;
+  Transform& p = panel.transform();
+  Backdrop("panel_Promotion_bg", p, 640, 220);
+  Button("button_promQ", p, "Q", -225.0f, 0.0f, [&m] { m.OnButtonPromQ(); }, 130, 130);
+  Button("button_promR", p, "R", -75.0f, 0.0f, [&m] { m.OnButtonPromR(); }, 130, 130);
+  Button("button_promB", p, "B", 75.0f, 0.0f, [&m] { m.OnButtonPromB(); }, 130, 130);
+  Button("button_promN", p, "N", 225.0f, 0.0f, [&m] { m.OnButtonPromN(); }, 130, 130);
+}
+
+void BuildReplayPlayer(PlayMenuManager& m, ChessManager& chess, Transform& ui) {
+  GameObject& player = Panel("pgn_Player", ui, 2, false);
+  m.pgn_Player = player;
+  Transform& p = player.transform();
+  chess.pgn_undo_btn = Button("btn_back", p, "<", -200.0f, -560.0f, [&chess] { chess.OnButtonPgnBack(); }, 120);
+  GameObject& play = Button("btn_autoplay", p, "", 0.0f, -560.0f, [&chess] { chess.OnButtonPgnAutoPlay(); }, 120);
+  m.pgnPlayer_icon_play = Sprite("pgnPlayer_icon_play", play.transform(), "gfx_play", 0.0f, 0.0f);
+  m.pgnPlayer_icon_pause = Sprite("pgnPlayer_icon_pause", play.transform(), "gfx_pause", 0.0f, 0.0f);
+  m.PgnPlayerIcons(false);
+  Button("btn_next", p, ">", 200.0f, -560.0f, [&chess] { chess.OnButtonPgnNext(); }, 120);
+  Button("btn_exit", p, "Exit", 0.0f, 560.0f, [&m] { m.OnButtonPause(); }, 200);
+}
+
+// --- The end of the game ---
+
+void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& clocks, Transform& ui) {
+  GameObject& panel = Panel("panel_gameOver", ui, 3, false);
+  ElementGameOver& over = panel.AddComponent<ElementGameOver>();
+  over.pTime = clocks;
+  over.chessManager = chess;
+  m.panel_gameOver = over;
+  Transform& p = panel.transform();
+  Backdrop("panel_gameOver_bg", p, 680, 900);
+  static const char* kColourNames[2] = {"white", "black"};
+  for (int slot = 0; slot < 2; ++slot) {
+    const float x = slot == 0 ? -170.0f : 170.0f;
+    GameObject& side = Node("player_" + std::to_string(slot), p, x, 250.0f);
+    Transform& s = side.transform();
+    over.info_playername[slot] = Label("info_playername", s, "", 0.0f, 60.0f);
+    over.flag[slot] = Sprite("flag", s, "_u", 0.0f, 120.0f, 48);
+    over.flag[slot]->GetComponent<platform::UISprite>()->SetAtlas(kFlagsAtlas);
+    over.set_timer[slot] = Node("set_timer", s, 0.0f, 0.0f);
+    over.info_timer[slot] = Label("info_timer", over.set_timer[slot]->transform(), "00:00", 0.0f, 0.0f);
+    over.info_Wins[slot] = Label("info_Wins", s, "Wins", 0.0f, -60.0f, 36);
+    over.info_Looses[slot] = Label("info_Looses", s, "Loses", 0.0f, -60.0f, 36);
+    over.info_Draw[slot] = Label("info_Draw", s, "Draw", 0.0f, -60.0f, 36);
+  }
+  // Reasons; those that name a colour exist once per colour.
+  GameObject& reasons = Node("reasons", p, 0.0f, 80.0f);
+  Transform& r = reasons.transform();
+  for (int colour = 0; colour < 2; ++colour) {
+    const std::string c = kColourNames[colour];
+    over.info2_Checkmated[colour] = Label("info2_Checkmated_" + c, r, "Checkmate: " + c + " loses", 0.0f, 0.0f);
+    over.info2_RESIGNED[colour] = Label("info2_RESIGNED_" + c, r, c + " resigned", 0.0f, 0.0f);
+    over.info2_DISCONNECTED[colour] = Label("info2_DISCONNECTED_" + c, r, c + " disconnected", 0.0f, 0.0f);
+    over.info2_TimeOver[colour] = Label("info2_TimeOver_" + c, r, c + " ran out of time", 0.0f, 0.0f);
+    over.info2_DrawByStalemate[colour] = Label("info2_DrawByStalemate_" + c, r, "Stalemate", 0.0f, 0.0f);
+  }
+  over.info2_DrawByAgreement = Label("info2_DrawByAgreement", r, "Draw by agreement", 0.0f, 0.0f);
+  over.info2_DrawBy50 = Label("info2_DrawBy50", r, "Draw: no capture or pawn move for 50 half-moves", 0.0f, 0.0f);
+  over.info2_DrawByThreeFold = Label("info2_DrawByThreeFold", r, "Draw by repetition", 0.0f, 0.0f);
+  over.info2_DrawByInsufficient = Label("info2_DrawByInsufficient", r, "Draw: not enough material", 0.0f, 0.0f);
+
+  over.set_elo_rating = Node("set_elo_rating", p, 0.0f, 0.0f);
+  Transform& rating = over.set_elo_rating->transform();
+  over.elo_value = Label("elo_value", rating, "", 0.0f, 0.0f);
+  over.elo_fx_green = Sprite("elo_fx_green", rating, "gfx_up", -200.0f, 0.0f, 32);
+  over.elo_fx_green->GetComponent<platform::UISprite>()->SetColor(kWinColour);
+  over.elo_fx_red = Sprite("elo_fx_red", rating, "gfx_down", -200.0f, 0.0f, 32);
+  over.elo_fx_red->GetComponent<platform::UISprite>()->SetColor(kLossColour);
+  over.infResigPanlty = Label("infResigPanlty", p, "rating points for resigning", 0.0f, -50.0f, 22);
+
+  GameObject& buttons = Node("buttons_group", p, 0.0f, -250.0f);
+  over.buttons_group = buttons;
+  Transform& b = buttons.transform();
+  over.btn_undo[0] = Button("btn_undo", b, "Take back", -170.0f, 0.0f, [&m] { m.OnButtonMoveUndo(); }, 300);
+  over.btn_undo[1] = Button("btn_undo_compact", b, "<", -280.0f, -100.0f, [&m] { m.OnButtonMoveUndo(); }, 80);
+  over.btn_retake = Button("btn_retake", b, "Play again", 170.0f, 0.0f, [&m] { m.OnButtonRestart(); }, 300);
+  over.btn_offerRematch =
+      Button("btn_offerRematch", b, "Rematch", 170.0f, 0.0f, [&m] { m.OnButtonRematchOffer(); }, 300);
+  over.btn_saveReplay =
+      Button("btn_saveReplay", b, "Save replay", -170.0f, -100.0f, [&over] { over.OnBtnSaveReplay(); }, 300);
+  Button("btn_replay", b, "Replay", 170.0f, -100.0f, [&m] { m.OnPGN_Replay(); }, 300);
+  Button("btn_exit", b, "Menu", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 300);
+}
+
+void BuildFlash(PlayMenuManager& m, Transform& ui) {
+  GameObject& flash = Panel("frameFxPanel", ui, 9, false);
+  SoundPanelFx& fx = flash.AddComponent<SoundPanelFx>();
+  fx.frameFxPanel = flash;
+  fx.aSource = flash.AddComponent<platform::AudioSource>();
+  static const char* kNames[SoundPanelFx::kFlashes] = {"frame_lost", "frame_draw", "frame_won"};
+  static const Color kColours[SoundPanelFx::kFlashes] = {kLossColour, {0.9f, 0.9f, 0.9f, 1.0f}, kWinColour};
+  for (int id = 0; id < SoundPanelFx::kFlashes; ++id) {
+    GameObject& frame = Node(kNames[id], flash.transform(), 0.0f, 0.0f, false);
+    auto& sprite = frame.AddComponent<platform::UISprite>();
+    sprite.SetSize(720, 1280);
+    sprite.SetColor(kColours[id]);
+    fx.frameFxElements[id] = frame;
+    fx.aClips[id] = std::make_shared<platform::AudioClip>(platform::AudioClip{std::string("sfx_") + kNames[id], 1.5f});
+  }
+  m.gameoverSoundFx = fx;
+}
+
+}  // namespace
+
+PlayMenuManager& BuildGameSceneHud(ChessManager& chess, PlayerTimeManager& clocks) {
+  platform::UIAtlas::Register(kFlagsAtlas, kFlagSprites);
+  GameObject& ui = GameObject::Create("UI Root");
+  ui.AddComponent<platform::UIRoot>();
+  PlayMenuManager& menu = ui.AddComponent<PlayMenuManager>();
+  menu.chessManager = chess;
+  menu.playerTimeManager = clocks;
+  menu.atlas_flags = kFlagSprites;
+  menu.audioSource = ui.AddComponent<platform::AudioSource>();
+  menu.sound_chatMessage = std::make_shared<platform::AudioClip>(platform::AudioClip{"sfx_chat_message", 0.3f});
+  clocks.playMenuManager = menu;
+
+  Transform& root = ui.transform();
+  BuildGamePanel(menu, root);
+  BuildPromotion(menu, root);
+  BuildReplayPlayer(menu, chess, root);
+  BuildGameOver(menu, chess, clocks, root);
+  BuildPause(menu, root);
+  BuildPopups(menu, root);
+  BuildFlash(menu, root);
+  GameObject& leave = Panel("panel_screen_ads", root, 10, false);
+  Backdrop("panel_screen_ads_bg", leave.transform(), 720, 1280);
+  Label("lbl_loading", leave.transform(), "Loading", 0.0f, 0.0f, 40);
+  menu.panel_screen_ads = leave;
+  return menu;
+}

@@ -1,0 +1,164 @@
+// PlayMenuManager: the buttons of normal play, the pause menu and the replay
+// player, and leaving the game scene.
+#include "board/board_visual.h"
+#include "board/drag_mouse_orbit.h"
+#include "game_screen/element_game_over.h"
+#include "game_screen/neighbour_calls.h"
+#include "game_screen/play_menu_manager.h"
+#include "game_screen/sound_panel_fx.h"
+#include "platform/core/log.h"
+#include "rules/chess_manager.h"
+#include "session/session_manager.h"
+
+namespace {
+
+DragMouseOrbit* CameraOf(ChessManager* chess) { return chess != nullptr ? chess->dragMouseOrbit.get() : nullptr; }
+
+}  // namespace
+
+void PlayMenuManager::OnButtonMoveUndo() {
+  ChessManager* chess = Chess();
+  if (chess == nullptr || !BoardIdle() || EndFadeRunning()) return;
+  if (chess->GetGameOver()) {
+    // Back to play: the next end of the game runs the whole sequence again.
+    hud::Show(panel_game, true);
+    hud::SetAlpha(panel_game, 1.0f);
+    ShowGameOverPanel(false);
+    if (SoundPanelFx* fx = gameoverSoundFx.get()) fx->Cancel();
+    neighbour::CamDemo(CameraOf(chess), false);
+    gameOverTiemer = false;
+    gameOver_Done = false;
+    gameOver_time = 0.0f;
+  }
+  chess->MoveUndo();
+}
+
+void PlayMenuManager::OnButtonMoveRedo() {
+  ChessManager* chess = Chess();
+  if (chess == nullptr || !BoardIdle() || EndFadeRunning()) return;
+  chess->MoveRedo();
+}
+
+void PlayMenuManager::OnButtonPause() {
+  ChessManager* chess = Chess();
+  if (chess == nullptr || !BoardIdle() || EndFadeRunning()) return;
+  const GameMode mode = SessionManager::GetGameMode();
+  if (mode == GameMode::PGN_replay) {
+    hud::Show(pgn_Player, false);
+    AdsShowFullScreen();
+  } else {
+    hud::Show(panel_game, false);
+    const bool online = mode == GameMode::Online;
+    hud::Show(gamePause_set_online, online);
+    hud::Show(gamePause_set_offline, !online);
+    // Two offers a game.
+    hud::SetPressable(button_offerDraw, SessionManager::GetDrawOfferCount(false) <= 1);
+    hud::Show(gamePause, true);
+    neighbour::AdsBannerShow(AdManager::instance(), true);
+    chess->PauseGame();
+  }
+  neighbour::CamDemo(CameraOf(chess), true);
+}
+
+void PlayMenuManager::OnButtonRestart() {
+  // A new one-player game gives the player the other colours; a two-player
+  // game starts again with white below.
+  switch (SessionManager::GetGameMode()) {
+    case GameMode::OneP:
+      SessionManager::SetSide(-SessionManager::GetSide());
+      break;
+    case GameMode::TwoP:
+      SessionManager::SetSide(1);
+      break;
+    default:
+      break;
+  }
+  restart_pending = true;
+  OnButtonExit();
+}
+
+void PlayMenuManager::OnButtonExit() {
+  // Leaving before the end of the game counts as a draw.
+  const ChessManager* chess = Chess();
+  const bool over = chess != nullptr && chess->GetGameOver();
+  SessionManager::OnGameDone(over ? static_cast<float>(chess->game_outcome) : 0.0f);
+  AdsShowFullScreen();
+}
+
+void PlayMenuManager::OnButtonSaveAndExit() {
+  ChessManager* chess = Chess();
+  if (chess == nullptr) return;
+  if (!chess->SaveGame()) {
+    // Leaving now would lose the game; the pause menu stays.
+    platform::Log::Error("OnButtonSaveAndExit: the game could not be saved; staying in the game");
+    return;
+  }
+  AdsShowFullScreen();
+}
+
+void PlayMenuManager::OnButtonViewSwitch() {
+  int& mode = SessionManager::S().pref_cam_3dMode;
+  mode = mode == 1 ? 0 : 1;
+  neighbour::ApplyViewMode(CameraOf(Chess()), false);
+}
+
+void PlayMenuManager::OnButtonSwitchOrient() {
+  SwitchOrient(false, false);
+  neighbour::RequestBanner(AdManager::instance());
+}
+
+void PlayMenuManager::OnButtonViewLock() {
+  DragMouseOrbit* camera = CameraOf(Chess());
+  neighbour::CamEnable(camera, !neighbour::CamDragEnabled(camera, !settings_camLocked));
+  ShowLockIcons();
+}
+
+void PlayMenuManager::OnButtonViewReset() { neighbour::ResetView(CameraOf(Chess())); }
+
+void PlayMenuManager::PromotionChosen(const std::string& letter) {
+  ChessManager* chess = Chess();
+  neighbour::OnPromotionSelected(chess != nullptr ? chess->boardVisual.get() : nullptr, letter);
+  hud::Show(panel_Promotion, false);
+  hud::Show(panel_game, true);
+}
+
+void PlayMenuManager::OnButtonMakeMove() {
+  ChessManager* chess = Chess();
+  neighbour::OnMakeMove(chess != nullptr ? chess->boardVisual.get() : nullptr);
+}
+
+void PlayMenuManager::OnButtonSettings() {
+  hud::Show(panelSettings, true);
+  hud::Show(gamePause, false);
+}
+
+void PlayMenuManager::OnButtonSettingsBack() {
+  hud::Show(panelSettings, false);
+  hud::Show(gamePause, true);
+}
+
+void PlayMenuManager::OnPGN_Replay() {
+  ChessManager* chess = Chess();
+  if (chess == nullptr) return;
+  SessionManager::OnGameDone(static_cast<float>(chess->game_outcome));
+  PgnUIMode();
+  chess->PGN_Replay_Start();
+  AdsBannerUI(neighbour::AdsBannerShow(AdManager::instance(), false));
+}
+
+void PlayMenuManager::OnButtonPgnPlayerExit() {
+  hud::Show(pgn_Player, false);
+  if (ChessManager* chess = Chess()) chess->PauseGame();
+}
+
+void PlayMenuManager::AdsShowFullScreen() {
+  hud::Show(panel_game, false);
+  hud::Show(pgn_Player, false);
+  hud::Show(gamePause, false);
+  HideDrawPopups();
+  hud::Show(panel_Promotion, false);
+  hud::Show(panel_screen_ads, true);
+  screen_ads_pending = true;
+  // Without an ad the scene changes on the next frame.
+  screen_ads_timer = neighbour::AdShowFullscreen(AdManager::instance(), kLeaveAdPlacement) ? 0.0f : 9999.0f;
+}
