@@ -2,6 +2,7 @@
 // looks them up.
 #include "app/scenes.h"
 #include "app/game_scene_hud.h"
+#include "app/game_scene_board.h"
 #include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
 #include "engine/orlek_manager.h"
@@ -50,4 +51,5 @@ void BuildGameScene() {
   menu.chessManager = chess;
   camera.playMenuManager = menu;
   engine.SetChessManager(&chess);
+  BuildBoardView(system, chess, board, camera, menu);
 }

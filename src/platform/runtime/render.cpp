@@ -7,6 +7,8 @@ void Mesh::Clear() {
   normals.clear();
   uv.clear();
   triangles.clear();
+  subMeshes.clear();
+  ++revision;
 }
 
 void Mesh::RecalculateNormals() {
@@ -26,9 +28,16 @@ void Mesh::RecalculateNormals() {
 }
 
 bool Mesh::IsValid() const {
-  if (triangles.size() % 3 != 0) return false;
-  for (int index : triangles) {
-    if (index < 0 || static_cast<size_t>(index) >= vertices.size()) return false;
+  const auto valid_list = [&](const std::vector<int>& list) {
+    if (list.size() % 3 != 0) return false;
+    for (int index : list) {
+      if (index < 0 || static_cast<size_t>(index) >= vertices.size()) return false;
+    }
+    return true;
+  };
+  if (!valid_list(triangles)) return false;
+  for (const std::vector<int>& list : subMeshes) {
+    if (!valid_list(list)) return false;
   }
   return true;
 }

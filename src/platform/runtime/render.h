@@ -19,6 +19,12 @@ struct Mesh {
   std::vector<Vector3> normals;
   std::vector<Vector2> uv;
   std::vector<int> triangles;  // three vertex indices per triangle
+  // Triangle lists of the second and later sub-meshes: list i is drawn with the
+  // renderer's material i + 1 (sub-mesh 0, `triangles`, with material 0).
+  std::vector<std::vector<int>> subMeshes;
+  // Raised by code that changes the data of a mesh in place, so that a drawing
+  // host knows its uploaded copy is stale.
+  int revision = 0;
 
   void Clear();
   // Per-vertex normals averaged from the faces that share each vertex.
