@@ -1,4 +1,56 @@
-// Scene 1, the menus.
+// Scene 1, the menus: the process-wide services the menus hold, the menu
+// controller and the interface of all screens.
+#include "app/menu_scene_parts.h"
 #include "app/scenes.h"
+#include "game_screen/replay_manager.h"
+#include "menus/lang_international.h"
+#include "menus/menu_manager.h"
+#include "menus/scene_index.h"
+#include "online/net_connector.h"
+#include "online/network_manager.h"
+#include "platform/runtime/game_object.h"
+#include "platform/ui/ui_root.h"
+#include "services/ad_manager.h"
+#include "services/google_analytics.h"
+#include "services/vireo_sdk.h"
+#include "session/session_manager.h"
 
-void BuildMenusScene() {}
+using platform::GameObject;
+
+static_assert(kConsentSceneIndex == kConsentScene && kMenusSceneIndex == kMenusScene &&
+              kGameSceneIndex == kGameScene);
+
+namespace {
+
+// Each service on its own object: a duplicate removes its whole object when an
+// earlier scene already made one. The session hub and the localization come
+// first, so every label that wakes after them finds them.
+void AddServices() {
+  GameObject::Create("SessionManager").AddComponent<SessionManager>();
+  GameObject::Create("LangInternational").AddComponent<LangInternational>();
+  GameObject::Create("ReplayManager").AddComponent<ReplayManager>();
+  GameObject::Create("NetConnector").AddComponent<NetConnector>();
+  GameObject::Create("NetworkManager").AddComponent<NetworkManager>();
+  GameObject::Create("AdManager").AddComponent<AdManager>();
+  GameObject::Create("GoogleAnalytics").AddComponent<GoogleAnalytics>();
+  GameObject::Create("VireoSdk").AddComponent<VireoSdk>();
+}
+
+}  // namespace
+
+void BuildMenusScene() {
+  AddServices();
+  MenuManager& manager = GameObject::Create("MenuManager").AddComponent<MenuManager>();
+  GameObject& ui_root = GameObject::Create("UI Root");
+  ui_root.AddComponent<platform::UIRoot>();
+
+  MenuSceneParts parts{ui_root, manager};
+  BuildMainScreen(parts);
+  BuildGameOptionsScreen(parts);
+  BuildComputerScreen(parts);
+  BuildSettingsScreen(parts);
+  BuildLanguageScreen(parts);
+  BuildOnlineScreens(parts);
+  BuildReplayScreen(parts);
+  BuildMenuOverlays(parts);
+}

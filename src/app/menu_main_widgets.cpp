@@ -1,0 +1,60 @@
+// The main screen: a column of the game modes under the title, with the saved-game
+// markers on the one- and two-player buttons and the version at the foot.
+#include "app/menu_scene_parts.h"
+#include "app/menu_widgets.h"
+#include "menus/menu_main.h"
+#include "menus/menu_manager.h"
+#include "menus/menu_screen.h"
+
+using platform::GameObject;
+namespace w = menu_widgets;
+
+namespace {
+
+constexpr float kFirstButtonY = 300.0f;
+constexpr float kButtonSpacing = 130.0f;
+
+// A small marker at the right end of a mode button.
+GameObject& SavedGameMarker(GameObject& button) {
+  GameObject& marker = w::Node("loadGameIcon", button, {w::kButtonWidth / 2.0f - 70.0f, 0.0f});
+  w::Sprite("badge", marker, {}, {120.0f, 44.0f}, w::kAccent);
+  w::Text("menu_saved_game", marker, {}, 24).SetColor(w::kBackground);
+  return marker;
+}
+
+}  // namespace
+
+void BuildMainScreen(MenuSceneParts& parts) {
+  MenuManager& m = parts.manager;
+  MenuScreen& screen = AddScreen(parts, MenuName::MainMenu, "MainMenu", "menu_title", {.back = false, .forward = false});
+  GameObject& panel = screen.gameObject();
+  MenuMain& main = panel.AddComponent<MenuMain>();
+  main.panel_root = panel;
+
+  struct Mode {
+    const char* button;
+    const char* word_id;
+    void (MenuManager::*handler)();
+  };
+  static constexpr Mode kModes[] = {
+      {"button_1p", "menu_one_player", &MenuManager::OnButton_1P},
+      {"button_2p", "menu_two_players", &MenuManager::OnButton_2P},
+      {"button_online", "menu_online", &MenuManager::OnButton_Online},
+      {"button_replays", "menu_replays", &MenuManager::OnButton_Replays},
+      {"button_settings", "menu_settings", &MenuManager::OnButton_Settings},
+      {"button_exit", "menu_exit", &MenuManager::OnButton_Exit},
+  };
+  float y = kFirstButtonY;
+  for (const Mode& mode : kModes) {
+    auto handler = mode.handler;
+    GameObject& button = w::Button(mode.button, panel, {0.0f, y}, mode.word_id, [&m, handler] { (m.*handler)(); },
+                                   {w::kButtonWidth, w::kButtonHeight},
+                                   handler == &MenuManager::OnButton_Exit ? w::kButtonQuiet : w::kButton);
+    if (handler == &MenuManager::OnButton_1P) main.loadGameIcon_1p = SavedGameMarker(button);
+    if (handler == &MenuManager::OnButton_2P) main.loadGameIcon_2p = SavedGameMarker(button);
+    if (handler == &MenuManager::OnButton_Online) main.button_online = button;
+    y -= kButtonSpacing;
+  }
+  main.lbl_gameversion = w::PlainText("lbl_gameversion", panel, {0.0f, -600.0f}, "", 24);
+  m.menuMain = main;
+}

@@ -1,0 +1,131 @@
+#include "app/menu_widgets.h"
+
+#include <utility>
+
+#include "menus/lang_item.h"
+#include "platform/runtime/transform.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_panel.h"
+#include "platform/ui/ui_popup_list.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_toggle.h"
+
+using platform::GameObject;
+using platform::Vector2;
+
+namespace menu_widgets {
+namespace {
+
+int Units(float value) { return static_cast<int>(value); }
+
+platform::UILabel& AddLabel(GameObject& object, int font_size) {
+  auto& label = object.AddComponent<platform::UILabel>();
+  label.SetFontSize(font_size);
+  label.SetColor(kText);
+  label.SetEffectColor({0.0f, 0.0f, 0.0f, 0.6f});
+  label.SetSize(Units(kCanvasWidth - 80.0f), Units(static_cast<float>(font_size) * 1.4f));
+  return label;
+}
+
+}  // namespace
+
+GameObject& Node(const std::string& name, GameObject& parent, Vector2 position) {
+  GameObject& object = GameObject::Create(name, parent.transform());
+  object.transform().SetLocalPosition({position.x, position.y, 0.0f});
+  return object;
+}
+
+platform::UIPanel& Panel(const std::string& name, GameObject& parent, int depth) {
+  auto& panel = Node(name, parent).AddComponent<platform::UIPanel>();
+  panel.SetDepth(depth);
+  panel.SetSize(Units(kCanvasWidth), Units(kCanvasHeight));
+  return panel;
+}
+
+platform::UISprite& Sprite(const std::string& name, GameObject& parent, Vector2 position, Vector2 size,
+                           platform::Color color) {
+  auto& sprite = Node(name, parent, position).AddComponent<platform::UISprite>();
+  sprite.SetSize(Units(size.x), Units(size.y));
+  sprite.SetColor(color);
+  return sprite;
+}
+
+platform::UILabel& Text(const std::string& word_id, GameObject& parent, Vector2 position, int font_size) {
+  GameObject& object = Node(word_id, parent, position);
+  platform::UILabel& label = AddLabel(object, font_size);
+  label.SetText(word_id);
+  object.AddComponent<LangItem>();
+  return label;
+}
+
+platform::UILabel& PlainText(const std::string& name, GameObject& parent, Vector2 position, const std::string& text,
+                             int font_size) {
+  platform::UILabel& label = AddLabel(Node(name, parent, position), font_size);
+  label.SetText(text);
+  return label;
+}
+
+GameObject& Button(const std::string& name, GameObject& parent, Vector2 position, const std::string& word_id,
+                   std::function<void()> on_click, Vector2 size, platform::Color color) {
+  platform::UISprite& sprite = Sprite(name, parent, position, size, color);
+  GameObject& object = sprite.gameObject();
+  auto& button = object.AddComponent<platform::UIButton>();
+  button.SetStateColors(color, {color.r * 1.2f, color.g * 1.2f, color.b * 1.2f, 1.0f},
+                        {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 1.0f}, {0.35f, 0.35f, 0.35f, 1.0f});
+  if (on_click) button.AddOnClick(std::move(on_click));
+  if (!word_id.empty()) {
+    platform::UILabel& label = Text(word_id, object, {}, kButtonFont);
+    label.SetSize(Units(size.x - 20.0f), Units(size.y - 10.0f));
+  }
+  return object;
+}
+
+platform::UIToggle& Toggle(const std::string& name, GameObject& parent, Vector2 position, const std::string& word_id,
+                           int group, std::function<void()> on_change, Vector2 size) {
+  platform::UISprite& bar = Sprite(name, parent, position, size, kButtonQuiet);
+  GameObject& object = bar.gameObject();
+  const float box_x = -size.x / 2.0f + 44.0f;
+  Sprite("box", object, {box_x, 0.0f}, {44.0f, 44.0f}, kBackground);
+  platform::UISprite& check = Sprite("check", object, {box_x, 0.0f}, {28.0f, 28.0f}, kAccent);
+  platform::UILabel& label = Text(word_id, object, {30.0f, 0.0f}, kTextFont);
+  label.SetSize(Units(size.x - 100.0f), Units(size.y - 10.0f));
+  auto& toggle = object.AddComponent<platform::UIToggle>();
+  toggle.SetGroup(group);
+  toggle.SetActiveSprite(&check);
+  if (on_change) toggle.AddOnChange(std::move(on_change));
+  return toggle;
+}
+
+platform::UISlider& Slider(const std::string& name, GameObject& parent, Vector2 position, int steps, float width) {
+  platform::UISprite& track = Sprite(name, parent, position, {width, 28.0f}, kButtonQuiet);
+  GameObject& object = track.gameObject();
+  platform::UISprite& fill = Sprite("fill", object, {-width / 2.0f, 0.0f}, {width, 28.0f}, kButton);
+  fill.SetPivot(platform::UIPivot::Left);
+  platform::UISprite& thumb = Sprite("thumb", object, {}, {36.0f, 64.0f}, kAccent);
+  auto& slider = object.AddComponent<platform::UISlider>();
+  slider.SetForegroundWidget(&fill);
+  slider.SetThumb(&thumb.transform());
+  slider.SetNumberOfSteps(steps);
+  return slider;
+}
+
+platform::UIPopupList& PopupList(const std::string& name, GameObject& parent, Vector2 position) {
+  platform::UISprite& bar = Sprite(name, parent, position, {440.0f, 80.0f}, kButtonQuiet);
+  GameObject& object = bar.gameObject();
+  platform::UILabel& label = PlainText("value", object, {}, "", kTextFont);
+  label.SetSize(420, 70);
+  auto& popup = object.AddComponent<platform::UIPopupList>();
+  popup.SetTextLabel(&label);
+  return popup;
+}
+
+platform::UISprite& Backdrop(const std::string& name, GameObject& parent, platform::Color color, bool pressable) {
+  // Wide enough for any screen shape: the canvas width follows the screen.
+  platform::UISprite& sprite = Sprite(name, parent, {}, {kCanvasHeight * 3.0f, kCanvasHeight}, color);
+  sprite.SetPressable(pressable);
+  return sprite;
+}
+
+}  // namespace menu_widgets
