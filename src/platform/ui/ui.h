@@ -2,6 +2,7 @@
 // The whole widget kit.
 #include "platform/ui/ui_atlas.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_button_message.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_input.h"

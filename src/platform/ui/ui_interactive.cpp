@@ -22,6 +22,10 @@ float AlphaFrom(const GameObject& object) {
 
 }  // namespace
 
+void UIInteractive::SetPressAreaEnabled(bool enabled) {
+  for (UIInteractive* c : gameObject().GetComponents<UIInteractive>()) c->press_area_enabled_ = enabled;
+}
+
 UIWidget* UIInteractive::widget() const { return gameObject().GetComponent<UIWidget>(); }
 
 UIRect UIInteractive::PressRect() const {

@@ -1,9 +1,10 @@
 #pragma once
 // The base of the components that answer presses: buttons, toggles, sliders,
-// scroll bars, popup lists and text inputs. The press area is the rectangle of
-// the UIWidget on the same object, or an explicit size around the object's
-// position when there is none; it can be switched off (the collider of the
-// object), and then the component takes no presses and presses pass through it.
+// scroll bars, popup lists, text inputs and button messages. The press area is
+// the rectangle of the UIWidget on the same object, or an explicit size around
+// the object's position when there is none. It is the object's collider: all
+// such components of one object share it, and switched off, none of them takes
+// presses and presses pass through to what lies below.
 //
 // The kit's press routing calls OnPress, OnDrag and OnClick; game code never
 // needs to.
@@ -19,7 +20,8 @@ namespace platform {
 class UIInteractive : public Component {
  public:
   bool pressAreaEnabled() const { return press_area_enabled_; }
-  void SetPressAreaEnabled(bool enabled) { press_area_enabled_ = enabled; }
+  // For every component of this object that answers presses.
+  void SetPressAreaEnabled(bool enabled);
   // An explicit press area for an object without a widget.
   void SetPressAreaSize(float width, float height) { press_area_size_ = Vector2{width, height}; }
 

@@ -14,22 +14,41 @@ namespace platform {
 namespace {
 
 struct Hit {
-  UIInteractive* target = nullptr;
-  bool any = false;  // a pressable widget without a component counts too
+  GameObject* target = nullptr;  // the object whose components take the press
+  bool any = false;              // a pressable widget without a component counts too
 };
 
-Vector2 PointFor(const Component& component, Vector2 pixels) {
-  const UIRoot* root = component.gameObject().GetComponentInParent<UIRoot>();
+Vector2 PointFor(const GameObject& object, Vector2 pixels) {
+  const UIRoot* root = object.GetComponentInParent<UIRoot>();
   return root ? root->ScreenToUI(pixels) : pixels;
 }
 
+// The components of an object that take presses now, in the order they were added.
+std::vector<UIInteractive*> Takers(const GameObject& object) {
+  std::vector<UIInteractive*> out = object.GetComponents<UIInteractive>();
+  std::erase_if(out, [](const UIInteractive* c) { return !c->CanTakePress(); });
+  return out;
+}
+
+// Calls f on each component of the press's object that still takes presses; a
+// handler may destroy the object or switch components off meanwhile.
+template <class F>
+void ForEachTaker(const WeakRef<GameObject>& target, F f) {
+  GameObject* object = target.get();
+  if (!object) return;
+  for (UIInteractive* c : Takers(*object)) {
+    if (!target.get()) return;
+    if (c->alive() && c->CanTakePress()) f(*c, *object);
+  }
+}
+
 // The topmost thing under a screen point: the greatest draw key among the press
-// areas and pressable widgets that contain it; on a tie the component wins over
-// a plain widget.
+// areas and pressable widgets that contain it; on a tie a component wins over a
+// plain widget.
 Hit HitAtPixels(Vector2 pixels) {
   Hit best;
   UIWidget::DrawKey best_key;
-  auto consider = [&](const UIWidget::DrawKey& key, UIInteractive* target) {
+  auto consider = [&](const UIWidget::DrawKey& key, GameObject* target) {
     if (!best.any || key > best_key || (key == best_key && target && !best.target)) {
       best = {target, true};
       best_key = key;
@@ -41,10 +60,10 @@ Hit HitAtPixels(Vector2 pixels) {
     nodes.clear();
     WalkInterface(*root, nodes, nodes.size());
     for (const UITreeNode& node : nodes) {
-      for (UIInteractive* c : node.object->GetComponents<UIInteractive>()) {
+      for (const UIInteractive* c : node.object->GetComponents<UIInteractive>()) {
         if (!c->CanTakePress() || !c->PressRect().Contains(point)) continue;
         const UIWidget* own = c->widget();
-        consider(own ? node.KeyOf(*own) : node.Key(), c);
+        consider(own ? node.KeyOf(*own) : node.Key(), node.object);
       }
       for (const UIWidget* w : node.object->GetComponents<UIWidget>()) {
         if (w->pressable() && w->IsVisible() && w->WorldRect().Contains(point)) consider(node.KeyOf(*w), nullptr);
@@ -60,7 +79,7 @@ Hit HitAtPixels(Vector2 pixels) {
 bool PopupTakesPress(Vector2 pixels) {
   UIPopupList* popup = UI().open_popup.get();
   if (!popup) return false;
-  const Vector2 point = PointFor(*popup, pixels);
+  const Vector2 point = PointFor(popup->gameObject(), pixels);
   if (const int item = popup->ItemAt(point); item >= 0) {
     popup->Choose(item);
     return true;
@@ -70,30 +89,31 @@ bool PopupTakesPress(Vector2 pixels) {
   return true;
 }
 
+void Deselect(const GameObject* pressed) {
+  UIInput* selected = UI().selected_input.get();
+  if (selected && &selected->gameObject() != pressed) selected->SetSelected(false);
+}
+
 UIState::Press BeginPress(Vector2 pixels) {
   if (PopupTakesPress(pixels)) return {nullptr, true};
   const Hit hit = HitAtPixels(pixels);
-  UIState& ui = UI();
-  if (UIInput* selected = ui.selected_input.get(); selected && selected != hit.target) {
-    selected->SetSelected(false);
-  }
-  if (hit.target) hit.target->OnPress(true, PointFor(*hit.target, pixels));
-  return {hit.target, hit.any};
+  Deselect(hit.target);
+  UIState::Press press{hit.target, hit.any};
+  ForEachTaker(press.target, [&](UIInteractive& c, GameObject& o) { c.OnPress(true, PointFor(o, pixels)); });
+  return press;
 }
 
+// A release over the object clicks it; one away from it is no click.
 void EndPress(const UIState::Press& press, Vector2 pixels, bool click) {
-  UIInteractive* target = press.target.get();
-  if (!target) return;
-  const Vector2 point = PointFor(*target, pixels);
-  target->OnPress(false, point);
-  // A release away from where the press began is no click.
-  if (click && press.target.get() && target->CanTakePress() && target->PressRect().Contains(point)) {
-    target->OnClick();
-  }
+  ForEachTaker(press.target, [&](UIInteractive& c, GameObject& o) { c.OnPress(false, PointFor(o, pixels)); });
+  if (!click) return;
+  ForEachTaker(press.target, [&](UIInteractive& c, GameObject& o) {
+    if (c.PressRect().Contains(PointFor(o, pixels))) c.OnClick();
+  });
 }
 
 void Drag(const UIState::Press& press, Vector2 pixels) {
-  if (UIInteractive* target = press.target.get()) target->OnDrag(PointFor(*target, pixels));
+  ForEachTaker(press.target, [&](UIInteractive& c, GameObject& o) { c.OnDrag(PointFor(o, pixels)); });
 }
 
 // Presses whose touch or button is gone since the last frame are forgotten.
@@ -130,12 +150,12 @@ void RouteTouches(UIState& ui, const InputState& input) {
   }
 }
 
-void UpdateHover(UIState& ui, UIInteractive* over) {
-  UIInteractive* before = ui.hovered.get();
-  if (before == over) return;
+void UpdateHover(UIState& ui, GameObject* over) {
+  const WeakRef<GameObject> before = ui.hovered;
+  if (before.get() == over) return;
   ui.hovered = over;
-  if (before) before->OnHover(false);
-  if (over) over->OnHover(true);
+  ForEachTaker(before, [](UIInteractive& c, GameObject&) { c.OnHover(false); });
+  ForEachTaker(ui.hovered, [](UIInteractive& c, GameObject&) { c.OnHover(true); });
 }
 
 // Only the first button presses widgets; the others are taken over the interface
@@ -157,7 +177,10 @@ void RouteMouse(UIState& ui, const InputState& input) {
     }
     if (press && input.mouseButtonUp(b)) EndPress(*press, pixels, b == 0);
   }
-  if (input.scrollDelta() != 0.0f && over.target) over.target->OnScroll(input.scrollDelta());
+  if (input.scrollDelta() != 0.0f) {
+    ForEachTaker(WeakRef<GameObject>(over.target),
+                 [&](UIInteractive& c, GameObject&) { c.OnScroll(input.scrollDelta()); });
+  }
 }
 
 void RouteTyping(UIState& ui, const InputState& input) {
@@ -189,20 +212,21 @@ void UIPressRouter::RouteFrame() {
 UIInteractive* UIPressRouter::HitTest(Vector2 pixels, bool* hit_any) {
   const Hit hit = HitAtPixels(pixels);
   if (hit_any) *hit_any = hit.any;
-  return hit.target;
+  if (!hit.target) return nullptr;
+  const auto takers = Takers(*hit.target);
+  return takers.empty() ? nullptr : takers.front();
 }
 
 void UIPressRouter::DeliverClick(UIInteractive& target) {
   UIState& ui = UI();
-  if (UIPopupList* popup = ui.open_popup.get(); popup && popup != &target) popup->Close();
-  if (UIInput* selected = ui.selected_input.get(); selected && selected != &target) {
-    selected->SetSelected(false);
-  }
-  const WeakRef<UIInteractive> ref(target);
+  GameObject& object = target.gameObject();
+  if (UIPopupList* popup = ui.open_popup.get(); popup && &popup->gameObject() != &object) popup->Close();
+  Deselect(&object);
+  const WeakRef<GameObject> ref(object);
   const Vector2 centre = target.PressRect().center();
-  target.OnPress(true, centre);
-  if (ref) target.OnPress(false, centre);
-  if (ref && target.CanTakePress()) target.OnClick();
+  ForEachTaker(ref, [&](UIInteractive& c, GameObject&) { c.OnPress(true, centre); });
+  ForEachTaker(ref, [&](UIInteractive& c, GameObject&) { c.OnPress(false, centre); });
+  ForEachTaker(ref, [&](UIInteractive& c, GameObject&) { c.OnClick(); });
 }
 
 }  // namespace platform

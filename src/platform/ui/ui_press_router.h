@@ -1,8 +1,10 @@
 #pragma once
 // The kit's press routing, run once a frame before any Update: it finds the
-// topmost component that can take a press under each touch that begins and each
-// mouse press, delivers press, drag, release and click, keeps hover states, feeds
-// typed text to the selected input, and records what it took for UIInputGate.
+// topmost object with a component that can take a press under each touch that
+// begins and each mouse press, delivers press, drag, release and click to every
+// such component of that object (a button and its message, say), keeps hover
+// states, feeds typed text to the selected input, and records what it took for
+// UIInputGate.
 #include "platform/core/vector2.h"
 
 namespace platform {
@@ -20,7 +22,7 @@ class UIPressRouter {
   // null; hit_any tells whether anything of the interface is there (a plain
   // pressable widget on top gives null and hit_any true).
   static UIInteractive* HitTest(Vector2 pixels, bool* hit_any = nullptr);
-  // A press and release on a component, as a tap on it does.
+  // A press and release on a component's object, as a tap on it does.
   static void DeliverClick(UIInteractive& target);
 };
 

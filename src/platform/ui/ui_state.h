@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/game_object.h"
 #include "platform/runtime/weak_ref.h"
 #include "platform/ui/ui_atlas.h"
 #include "platform/ui/ui_interactive.h"
@@ -16,6 +17,7 @@
 namespace platform {
 
 class UIButton;
+class UIButtonMessage;
 class UIInput;
 class UIPopupList;
 class UIRoot;
@@ -23,9 +25,10 @@ class UISlider;
 class UIToggle;
 
 struct UIState {
-  // A press in progress: whom it went to and whether the interface took it.
+  // A press in progress: the object it went to (every component there that
+  // takes presses gets it) and whether the interface took it.
   struct Press {
-    WeakRef<UIInteractive> target;
+    WeakRef<GameObject> target;
     bool taken = false;
   };
 
@@ -35,6 +38,7 @@ struct UIState {
   UILabel::MeasureHook measure_hook;
 
   UIButton* current_button = nullptr;
+  UIButtonMessage* current_button_message = nullptr;
   UIToggle* current_toggle = nullptr;
   UISlider* current_slider = nullptr;
   UIPopupList* current_popup = nullptr;
@@ -46,7 +50,7 @@ struct UIState {
   bool router_installed = false;
   std::map<int, Press> touches;               // by finger id
   std::optional<Press> mouse_presses[3];      // by mouse button
-  WeakRef<UIInteractive> hovered;
+  WeakRef<GameObject> hovered;
   Vector2 last_mouse;
   bool mouse_moved = false;  // hover counts only once the pointer has been placed
   bool pointer_over_ui = false;

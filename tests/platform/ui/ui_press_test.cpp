@@ -240,6 +240,39 @@ TEST_F(UIPressTest, AScriptedTouchAtAWidgetsScreenCentreHitsIt) {
   EXPECT_EQ(Run([] { return ui::WidgetScreenCenter("nothing"); }), (Vector2{-1, -1}));
 }
 
+// Receives the messages of rows.
+class RowReceiver : public Component {
+ public:
+  void OnMessage(std::string_view message) override {
+    heard.push_back(std::string(message) + " from " + UIButtonMessage::current()->name());
+  }
+  std::vector<std::string> heard;
+};
+
+// A row made of a button and its message: one press reaches both, and switching
+// the button's collider off silences the message too.
+TEST_F(UIPressTest, EveryComponentOfThePressedObjectGetsThePress) {
+  int clicks = 0;
+  RowReceiver* screen = nullptr;
+  UIButton* row = nullptr;
+  Run([&] {
+    screen = &GameObject::Create("lobby_screen").AddComponent<RowReceiver>();
+    row = &MakeButton("row_3", {}, 0, &clicks);
+    UIButtonMessage& message = row->gameObject().AddComponent<UIButtonMessage>();
+    message.SetTarget(&screen->gameObject());
+    message.SetFunctionName("OnRowPressed");
+  });
+  TapAt({});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(screen->heard, (std::vector<std::string>{"OnRowPressed from row_3"}));
+
+  Run([&] { row->SetPressAreaEnabled(false); });
+  TapAt({});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(screen->heard.size(), 1u);
+  EXPECT_EQ(board->touches, 1);
+}
+
 TEST_F(UIPressTest, AHandlerThatThrowsIsLoggedAndTheOthersRun) {
   int after = 0;
   Run([&] {
