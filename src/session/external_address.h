@@ -1,7 +1,8 @@
 #pragma once
 // The device's external address as the connection layer's background lookup
-// reports it, with the flag that the lookup was tried. Written from that loop and
-// read on the main thread, so both sit behind one lock.
+// reports it, with the flag that the lookup was tried, and whether the main thread
+// knows the player's location (then no lookup is awaited). Written and read from
+// both sides, so all of it sits behind one lock.
 #include <mutex>
 #include <string>
 
@@ -16,14 +17,20 @@ class ExternalAddress {
     std::lock_guard<std::mutex> lock(mutex_);
     return ip_;
   }
-  // True while no address is known and no lookup has been tried.
-  bool Untried() const {
+  void SetLocationKnown(bool known) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return ip_.empty() && !tried_;
+    location_known_ = known;
+  }
+  // True while no address is known, no lookup has been tried and no location is
+  // known either.
+  bool AwaitsLookup() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ip_.empty() && !tried_ && !location_known_;
   }
 
  private:
   mutable std::mutex mutex_;
   std::string ip_;
   bool tried_ = false;
+  bool location_known_ = false;
 };

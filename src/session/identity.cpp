@@ -177,9 +177,12 @@ void SessionManager::SetFBID(const std::string& id) {
   Flush();
 }
 
-void SessionManager::SetIP(const std::string& ip) {
-  S().network_ip.Set(ip);
-  platform::Log::Info("SetIP " + ip);
+void SessionManager::SetLocationCode(const std::string& code) {
+  S().location_code = code;
+  S().network_ip.SetLocationKnown(!code.empty());
 }
 
-bool SessionManager::IpAwait() { return S().network_ip.Untried() && !IsLocAvailable(); }
+void SessionManager::SetIP(platform::DeviceContext& device, const std::string& ip) {
+  S(device).network_ip.Set(ip);
+  platform::Log::Info("SetIP " + ip);
+}

@@ -1,7 +1,9 @@
 // The hub's diagnostic log queue (safe from any thread) and its wall-clock seconds.
 #include "session/session_manager.h"
 
-void SessionManager::SetLogScreen(const std::string& screen) { S().logStrings.Put(screen); }
+void SessionManager::SetLogScreen(platform::DeviceContext& device, const std::string& screen) {
+  S(device).logStrings.Put(screen);
+}
 
 std::optional<std::string> SessionManager::GetLogScreen() { return S().logStrings.Take(); }
 

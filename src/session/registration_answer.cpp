@@ -101,7 +101,7 @@ void ApplyLocation(const Answer& a) {
   std::string country = a.Str("location_country");
   if (country.empty()) return;
   SessionManager::State& s = SessionManager::S();
-  s.location_code = country;
+  SessionManager::SetLocationCode(country);
   Prefs().SetString("location_code", s.location_code);
   if (s.location_city.empty()) {
     s.location_city = a.Str("location_city");

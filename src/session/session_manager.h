@@ -173,6 +173,8 @@ class SessionManager : public platform::Component {
     DiagnosticLogQueue logStrings;
   };
   static State& S() { return platform::ClassState<State>(); }
+  // The state of a given device: background threads use this, never S().
+  static State& S(platform::DeviceContext& device) { return device.State<State>(); }
   static SessionManager* instance() { return S().instance.get(); }
 
   // The first hub loads everything; a later one removes itself.
@@ -213,8 +215,12 @@ class SessionManager : public platform::Component {
   static int GetLayoutMode() { return 0; }
   static bool GetConnectionState() { return false; }
 
-  // The diagnostic log queue; safe from any thread.
-  static void SetLogScreen(const std::string& screen);
+  // The diagnostic log queue. A background thread passes the device it was started
+  // from; the short form is for the main thread.
+  static void SetLogScreen(platform::DeviceContext& device, const std::string& screen);
+  static void SetLogScreen(const std::string& screen) {
+    SetLogScreen(platform::DeviceContext::Current(), screen);
+  }
   static std::optional<std::string> GetLogScreen();
   // Local wall-clock seconds since 0001-01-01.
   static int64_t GetAbsoluteTime();
@@ -247,6 +253,8 @@ class SessionManager : public platform::Component {
   static const std::string& GetLocationCode() { return S().location_code; }
   static std::pair<float, float> GetLocLatLong() { return {S().location_lat, S().location_lon}; }
   static bool IsLocAvailable() { return !S().location_code.empty(); }
+  // Sets the location's country code; the lookup thread then awaits no address.
+  static void SetLocationCode(const std::string& code);
   static bool GetCityState();
   static void UserInfoApply(const std::string& player_name, int gender, const std::string& flag_code,
                             bool show_city);
@@ -260,9 +268,16 @@ class SessionManager : public platform::Component {
   static int GetSignedIn() { return S().user_signed_in; }
   static void SetSignedIn(int val);
   static void SetFBID(const std::string& id);
-  static void SetIP(const std::string& ip);
-  static std::string GetIP() { return S().network_ip.Get(); }
-  static bool IpAwait();
+  // The external address, written by the connection layer's lookup thread. Thread
+  // entry points take the device they were started from; the short forms are for
+  // the main thread.
+  static void SetIP(platform::DeviceContext& device, const std::string& ip);
+  static std::string GetIP(platform::DeviceContext& device) { return S(device).network_ip.Get(); }
+  // True while neither an address lookup nor a location is known yet.
+  static bool IpAwait(platform::DeviceContext& device) { return S(device).network_ip.AwaitsLookup(); }
+  static void SetIP(const std::string& ip) { SetIP(platform::DeviceContext::Current(), ip); }
+  static std::string GetIP() { return GetIP(platform::DeviceContext::Current()); }
+  static bool IpAwait() { return IpAwait(platform::DeviceContext::Current()); }
   // The flag code that a language code stands for, or "" when the table lacks it.
   static std::string LangToFlag(const std::string& lang);
 

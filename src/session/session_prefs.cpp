@@ -82,7 +82,7 @@ void LoadProfileAndSettings() {
   s.gameversion_production = prefs.GetInt("gameversion_production") == 1;
   s.location_request_tried = prefs.GetInt("location_request_tried");
   s.userInfo_done = prefs.GetInt("userInfo_done");
-  s.location_code = prefs.GetString("location_code");
+  SessionManager::SetLocationCode(prefs.GetString("location_code"));
   s.flag_code = prefs.GetString("flag_code");
   if (s.flag_code.empty()) SessionManager::SetFlagCode("_u");
   s.location_city = prefs.GetString("location_city");

@@ -70,8 +70,10 @@ TEST_F(PrefStoreTest, DeleteAllPersistsAtOnce) {
 std::string NumberedKey(size_t i) { return std::string("s").append(std::to_string(i)); }
 
 TEST_F(PrefStoreTest, StringsReadBackExactlyAsWritten) {
-  const std::string values[] = {" ", "   ", "\n", "  padded  ", "two\r\nlines", "tab\there",
-                                "", "Ана <&> \"x\" 'y'", "[ff0000]red[-]"};
+  using namespace std::string_literals;
+  const std::string values[] = {" ",       "   ",        "\n",          "  padded  ", "two\r\nlines",
+                                "\r",      "tab\there",  "",            "Ана <&> \"x\" 'y'",
+                                "[ff0000]red[-]",         "nul\0inside"s, "\0"s,       "back\\0slash"};
   {
     PrefStore store(path_);
     for (size_t i = 0; i < std::size(values); ++i) store.SetString(NumberedKey(i), values[i]);
@@ -81,6 +83,141 @@ TEST_F(PrefStoreTest, StringsReadBackExactlyAsWritten) {
   for (size_t i = 0; i < std::size(values); ++i) {
     EXPECT_EQ(reloaded.GetString(NumberedKey(i), "missing"), values[i]) << "value " << i;
   }
+}
+
+TEST_F(PrefStoreTest, KeysWithNulOrLineEndsReadBack) {
+  using namespace std::string_literals;
+  const std::string keys[] = {"k\0ey"s, "line\r\nend", "back\\slash"};
+  {
+    PrefStore store(path_);
+    for (size_t i = 0; i < std::size(keys); ++i) store.SetInt(keys[i], static_cast<int>(i) + 1);
+    ASSERT_TRUE(store.Save());
+  }
+  PrefStore reloaded(path_);
+  EXPECT_EQ(reloaded.size(), std::size(keys));
+  for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(reloaded.GetInt(keys[i]), static_cast<int>(i) + 1);
+}
+
+TEST_F(PrefStoreTest, NumbersReadBackExactly) {
+  const float floats[] = {0.1f, -3.5e-20f, 1e-45f, 3.4028235e38f, -0.0f, 16.0f};
+  const int ints[] = {0, -1, 2147483647, -2147483647 - 1};
+  {
+    PrefStore store(path_);
+    for (size_t i = 0; i < std::size(floats); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
+    ASSERT_TRUE(store.Save());
+  }
+  PrefStore reloaded(path_);
+  for (size_t i = 0; i < std::size(floats); ++i) EXPECT_EQ(reloaded.GetFloat("f" + std::to_string(i), 9.0f), floats[i]);
+  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(reloaded.GetInt("i" + std::to_string(i), 9), ints[i]);
+}
+
+TEST_F(PrefStoreTest, TheEmptyKeyIsRefusedAndTheFileStaysLoadable) {
+  LogCapture log;
+  {
+    PrefStore store(path_);
+    store.SetInt("", 1);
+    store.SetString("", "x");
+    store.SetInt("kept", 2);
+    EXPECT_FALSE(store.HasKey(""));
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_TRUE(log.Contains("empty key"));
+  PrefStore reloaded(path_);
+  EXPECT_EQ(reloaded.GetInt("kept"), 2);
+  EXPECT_EQ(reloaded.size(), 1u);
+}
+
+// One bad entry of every kind beside good ones: each bad one is skipped with a log
+// line naming it, every good one loads, and nothing is set aside.
+TEST_F(PrefStoreTest, ABadEntryOfEachKindIsSkippedAndEveryOtherValueLoads) {
+  const char* bad_entries[] = {
+      R"(<int name="b1" value="abc" />)",         R"(<int name="b2" value="99999999999" />)",
+      R"(<int name="b3" value=" 7" />)",          R"(<int name="b4" value="+8" />)",
+      R"(<int name="b5" value="0x10" />)",        R"(<int name="b6" value="" />)",
+      R"(<int name="b7" value="1.5" />)",         R"(<float name="b8" value="nan" />)",
+      R"(<float name="b9" value="inf" />)",       R"(<float name="b10" value="-infinity" />)",
+      R"(<float name="b11" value="1e999" />)",    R"(<float name="b12" value=" 1" />)",
+      R"(<float name="b13" value="0x1p3" />)",    R"(<float name="b14" value="+2" />)",
+      R"(<boolean name="b15" value="true" />)",   R"(<long name="b16" value="5" />)",
+      R"(<set name="b17"><string>a</string></set>)", R"(<int value="3" />)",
+      R"(<int name="" value="4" />)",            R"(<string name="b18" escaped="nul">bad\q</string>)",
+  };
+  std::string file = R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?><map>)";
+  file += R"(<int name="st_elo" value="1700" />)";
+  for (const char* entry : bad_entries) file += entry;
+  file += R"(<int name="st_wins" value="-12" /><float name="volume" value="0.75" />)";
+  file += R"(<float name="tiny" value="1e-3" /><string name="st_id_uniq">QWER</string></map>)";
+  { std::ofstream(path_) << file; }
+  LogCapture log;
+  PrefStore store(path_);
+  EXPECT_EQ(store.GetInt("st_elo"), 1700);
+  EXPECT_EQ(store.GetInt("st_wins"), -12);
+  EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.75f);
+  EXPECT_FLOAT_EQ(store.GetFloat("tiny"), 0.001f);
+  EXPECT_EQ(store.GetString("st_id_uniq"), "QWER");
+  EXPECT_EQ(store.size(), 5u);
+  EXPECT_EQ(log.Count("skipped an entry"), std::size(bad_entries));
+  for (int i = 1; i <= 18; ++i) EXPECT_TRUE(log.Contains("\"b" + std::to_string(i) + "\"")) << i;
+  EXPECT_TRUE(std::filesystem::exists(path_));
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".damaged"));
+}
+
+TEST_F(PrefStoreTest, EverySaveKeepsThePreviousGoodFileAsTheBackup) {
+  PrefStore store(path_);
+  store.SetInt("v", 1);
+  ASSERT_TRUE(store.Save());
+  EXPECT_FALSE(std::filesystem::exists(store.backupPath()));  // nothing good was there before
+  const auto first = ReadWholeFile(path_);
+  store.SetInt("v", 2);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadWholeFile(store.backupPath()), first);
+  EXPECT_EQ(PrefStore(store.backupPath()).GetInt("v"), 1);
+}
+
+// A save cut short anywhere (a torn copy, a full disk outside the atomic write)
+// loses at most the last save: the cut file is set aside and the backup loads.
+TEST_F(PrefStoreTest, AFileCutAtAnyByteLoadsTheBackup) {
+  std::string full;
+  {
+    PrefStore store(path_);
+    store.SetInt("st_elo", 1600);
+    store.SetString("st_id_uniq", "QWER");
+    ASSERT_TRUE(store.Save());
+    store.SetInt("st_elo", 1700);
+    ASSERT_TRUE(store.Save());
+    full = *ReadWholeFile(path_);
+  }
+  const size_t map_end = full.rfind("</map>") + std::string("</map>").size();
+  for (size_t cut = 0; cut < full.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    std::filesystem::remove(path_ + ".damaged");
+    { std::ofstream(path_, std::ios::binary) << full.substr(0, cut); }
+    PrefStore store(path_);
+    const bool whole = cut >= map_end;
+    ASSERT_EQ(store.GetInt("st_elo"), whole ? 1700 : 1600);
+    ASSERT_EQ(store.GetString("st_id_uniq"), "QWER");
+    ASSERT_EQ(std::filesystem::exists(path_ + ".damaged"), !whole);
+    if (!whole) {
+      ASSERT_EQ(ReadWholeFile(path_ + ".damaged"), full.substr(0, cut));
+    }
+  }
+}
+
+TEST_F(PrefStoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOver) {
+  // A folder where the file should be: not damage, so nothing is renamed.
+  std::filesystem::create_directories(dir_ / "prefs.xml" / "inside");
+  LogCapture log;
+  PrefStore store(path_);
+  EXPECT_TRUE(log.Contains("cannot be read"));
+  EXPECT_EQ(store.size(), 0u);
+  store.SetInt("a", 1);
+  EXPECT_EQ(store.GetInt("a"), 1);  // the run goes on with what it sets
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.DeleteAll());
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "prefs.xml" / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".damaged"));
+  EXPECT_FALSE(std::filesystem::exists(store.backupPath()));
 }
 
 TEST_F(PrefStoreTest, AnEarlierDamagedFileIsNotOverwrittenBySettingAsideANewOne) {
@@ -94,11 +231,11 @@ TEST_F(PrefStoreTest, AnEarlierDamagedFileIsNotOverwrittenBySettingAsideANewOne)
   EXPECT_TRUE(log.Contains("set aside as " + path_ + ".damaged.1"));
 }
 
-TEST_F(PrefStoreTest, ADamagedFileIsSetAsideAndTheRunStartsClean) {
+TEST_F(PrefStoreTest, ADamagedFileWithoutBackupIsSetAsideAndTheRunStartsClean) {
   const char* damaged_files[] = {
       "<map><int name=\"a\" value=\"1\"",                 // cut short
-      "<map><int name=\"a\" value=\"one\" /></map>",       // value that does not parse
-      "<map><blob name=\"a\" value=\"1\" /></map>",        // unknown kind
+      "<prefs><int name=\"a\" value=\"1\" /></prefs>",     // not a map
+      "",                                                 // empty
       "not xml at all",
   };
   for (const char* text : damaged_files) {

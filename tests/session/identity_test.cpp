@@ -204,9 +204,9 @@ TEST_F(IdentityTest, LanguageChoiceIsStoredPlusOne) {
 
 TEST_F(IdentityTest, RegistrationWaitsForTheAddressOnlyWithoutALocation) {
   EXPECT_TRUE(SessionManager::IpAwait());
-  s().location_code = "DE";
+  SessionManager::SetLocationCode("DE");
   EXPECT_FALSE(SessionManager::IpAwait());
-  s().location_code = "";
+  SessionManager::SetLocationCode("");
   SessionManager::SetIP("");  // a failed lookup still counts as tried
   EXPECT_FALSE(SessionManager::IpAwait());
   EXPECT_EQ(SessionManager::GetIP(), "");

@@ -1,6 +1,8 @@
-// The diagnostic log queue under writers on background threads and one drain on
-// the main thread, as the connection layer's loops and the log drain use it. Run
-// under ThreadSanitizer by `make test-tsan`.
+// The hub's thread entry points: the diagnostic log queue under writers on
+// background threads and one drain on the main thread, as the connection layer's
+// loops and the log drain use it, and the address lookup. Background threads reach
+// the device they were started from, never the current one. Run under
+// ThreadSanitizer by `make test-tsan`.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/host/headless_host.h"
 #include "session/session_manager.h"
 #include "session_fixture.h"
 
@@ -19,16 +22,15 @@ using LogQueueThreadTest = SessionTest;
 TEST_F(LogQueueThreadTest, EveryAcceptedLineIsTakenExactlyOnce) {
   constexpr int kWriters = 4;
   constexpr int kLinesEach = 500;
-  SessionManager::S();  // the state exists before the threads look it up
-
+  platform::DeviceContext& started_from = device();
   std::atomic<int> accepted{0};
   std::atomic<int> writers_done{0};
   std::vector<std::thread> writers;
   for (int w = 0; w < kWriters; ++w) {
-    writers.emplace_back([w, &accepted, &writers_done] {
+    writers.emplace_back([w, &started_from, &accepted, &writers_done] {
       for (int i = 0; i < kLinesEach; ++i) {
         std::string line = std::string("w").append(std::to_string(w)).append("-").append(std::to_string(i));
-        if (SessionManager::S().logStrings.Put(line)) accepted.fetch_add(1);
+        if (SessionManager::S(started_from).logStrings.Put(line)) accepted.fetch_add(1);
         if (i % 50 == 0) std::this_thread::yield();
       }
       writers_done.fetch_add(1);
@@ -54,14 +56,46 @@ TEST_F(LogQueueThreadTest, EveryAcceptedLineIsTakenExactlyOnce) {
 }
 
 TEST_F(LogQueueThreadTest, AddressFromTheLookupThreadIsSeenWhole) {
-  SessionManager::S();
   EXPECT_TRUE(SessionManager::IpAwait());
-  std::thread lookup([] { SessionManager::SetIP("203.0.113.7"); });
+  platform::DeviceContext& started_from = device();
+  std::thread lookup([&started_from] { SessionManager::SetIP(started_from, "203.0.113.7"); });
   std::string seen;
   while (seen.empty()) seen = SessionManager::GetIP();
   lookup.join();
   EXPECT_EQ(seen, "203.0.113.7");
   EXPECT_FALSE(SessionManager::IpAwait());
+}
+
+// Between frames no device is current anywhere; the lookup thread still reaches
+// the hub of the device it was started from.
+TEST(SessionThreadEntryTest, ALookupThreadReachesItsDeviceWhileNoFrameRuns) {
+  platform::HeadlessHost host;
+  host.Run([] { SessionManager::S().location_code.clear(); });
+  platform::DeviceContext& started_from = host.context();
+  bool awaited = false;
+  std::string seen;
+  std::thread lookup([&] {
+    awaited = SessionManager::IpAwait(started_from);
+    SessionManager::SetIP(started_from, "198.51.100.4");
+    SessionManager::SetLogScreen(started_from, "lookup done");
+    seen = SessionManager::GetIP(started_from);
+  });
+  lookup.join();
+  EXPECT_TRUE(awaited);
+  EXPECT_EQ(seen, "198.51.100.4");
+  host.Run([] {
+    EXPECT_EQ(SessionManager::GetIP(), "198.51.100.4");
+    EXPECT_FALSE(SessionManager::IpAwait());
+    EXPECT_EQ(SessionManager::GetLogScreen(), "lookup done");
+  });
+}
+
+TEST_F(LogQueueThreadTest, AKnownLocationMeansNoLookupIsAwaited) {
+  SessionManager::SetLocationCode("NL");
+  platform::DeviceContext& started_from = device();
+  bool awaited = true;
+  std::thread([&] { awaited = SessionManager::IpAwait(started_from); }).join();
+  EXPECT_FALSE(awaited);
 }
 
 }  // namespace

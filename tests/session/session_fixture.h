@@ -50,6 +50,7 @@ class SessionTest : public ::testing::Test {
   }
 
   platform::PrefStore& prefs() { return device_->prefs(); }
+  platform::DeviceContext& device() { return *device_; }
   SessionManager::State& s() { return SessionManager::S(); }
   void AdvanceSeconds(int64_t seconds) {
     clock_.SetLocalTicks(clock_.LocalTicks() + seconds * platform::kTicksPerSecond);

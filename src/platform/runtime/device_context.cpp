@@ -10,12 +10,16 @@
 namespace platform {
 namespace {
 
-// Process-wide on purpose: background threads of a device (network look-ups, log
-// writers) reach the device whose frame the main thread is running. Between frames
-// none is current, and with two devices in one process it may be the other one, so
-// a thread that outlives a frame keeps the DeviceContext it was started from and
-// asks it directly (State<T>() is safe from any thread).
-std::atomic<DeviceContext*> g_current{nullptr};
+// One per thread: only the main thread that steps a device ever has it current, so
+// a background thread can never reach whichever device happens to be stepping. Such
+// a thread keeps the DeviceContext it was started from (State<T>() is safe from any
+// thread). A thread-local read is also the cheapest check there is.
+thread_local DeviceContext* t_current = nullptr;
+
+[[noreturn]] void Abort(const char* why) {
+  std::fprintf(stderr, "%s\n", why);
+  std::abort();
+}
 
 }  // namespace
 
@@ -43,13 +47,11 @@ DeviceContext::DeviceContext(DeviceOptions options)
 }
 
 DeviceContext::~DeviceContext() {
-  {
-    // Component destructors may still reach their device.
-    CurrentContextScope scope(*this);
-    world_.reset();
-  }
-  DeviceContext* self = this;
-  g_current.compare_exchange_strong(self, nullptr);
+  // Component destructors may still reach their device.
+  DeviceContext* previous = t_current;
+  t_current = this;
+  world_.reset();
+  t_current = previous == this ? nullptr : previous;
 }
 
 size_t DeviceContext::NextStateSlot() {
@@ -63,17 +65,21 @@ size_t DeviceContext::NextStateSlot() {
 }
 
 DeviceContext& DeviceContext::Current() {
-  DeviceContext* context = g_current.load();
-  if (!context) {
-    std::fprintf(stderr, "no device context is current\n");
-    std::abort();
+  if (!t_current) {
+    Abort("no device context is current on this thread; a thread other than a device's "
+          "main thread reaches it through the DeviceContext it was started from");
   }
-  return *context;
+  return *t_current;
 }
 
-DeviceContext* DeviceContext::TryCurrent() { return g_current.load(); }
+DeviceContext* DeviceContext::TryCurrent() { return t_current; }
 
-void DeviceContext::SetCurrent(DeviceContext* context) { g_current.store(context); }
+void DeviceContext::SetCurrent(DeviceContext* context) {
+  if (context && !context->IsMainThread()) {
+    Abort("a device context was made current on a thread other than its main thread");
+  }
+  t_current = context;
+}
 
 CurrentContextScope::CurrentContextScope(DeviceContext& context)
     : previous_(DeviceContext::TryCurrent()) {

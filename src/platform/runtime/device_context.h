@@ -3,14 +3,17 @@
 // It owns the device's preference store, random generator, clock, its runtime
 // (world of objects, time, input, application and screen state) and the
 // class-wide state of every game class. A host makes its context current while it
-// steps a frame, so two hosts in one process are two independent devices, and a
-// new host starts every class from its first-run values.
+// steps a frame, on the device's main thread (the thread that created it), so two
+// hosts in one process are two independent devices, and a new host starts every
+// class from its first-run values. Other threads never see a current device: a
+// background task keeps the DeviceContext& it was started from and asks it.
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/core/clock.h"
@@ -47,11 +50,15 @@ class DeviceContext {
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;
 
-  // The context of the device whose frame is running. Aborts when none is current:
-  // game code never runs outside a device.
+  // The context of the device whose frame is running on this thread. Aborts when
+  // none is: game code never runs outside a device, and a background thread never
+  // has one (it uses the context it was started from).
   static DeviceContext& Current();
   static DeviceContext* TryCurrent();
+  // Makes a device current on this thread, which must be the device's main thread
+  // (aborts otherwise); null makes none current.
   static void SetCurrent(DeviceContext* context);
+  bool IsMainThread() const { return std::this_thread::get_id() == main_thread_; }
 
   // The class-wide state of T for this device, created from T's member
   // initialisers on first use. Safe to call from a device's background threads:
@@ -95,6 +102,7 @@ class DeviceContext {
 
  private:
   DeviceOptions options_;
+  std::thread::id main_thread_ = std::this_thread::get_id();
   std::unique_ptr<SystemClock> system_clock_;
   const Clock* clock_;
   Random random_;

@@ -88,6 +88,31 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents,
   return true;
 }
 
+bool KeepCopyAtomically(const std::string& from_path, const std::string& to_path,
+                        std::string* error) {
+  // A unique name to link under, then a rename over the target: the target is never
+  // missing or half there.
+  std::string pattern = to_path + ".tmp.XXXXXX";
+  std::vector<char> temp(pattern.begin(), pattern.end());
+  temp.push_back('\0');
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    const std::string temp_name(temp.data());
+    ::unlink(temp_name.c_str());
+    if (::link(from_path.c_str(), temp_name.c_str()) == 0) {
+      if (std::rename(temp_name.c_str(), to_path.c_str()) == 0) return true;
+      ::unlink(temp_name.c_str());
+    }
+  }
+  FileRead read = ReadFile(from_path);
+  if (read.status != FileRead::Status::Read) {
+    if (error) *error = read.status == FileRead::Status::Missing ? "no file " + from_path : read.error;
+    return false;
+  }
+  return WriteFileAtomically(to_path, read.contents, error);
+}
+
 FileRead ReadFile(const std::string& path) {
   FileRead result;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -13,6 +13,12 @@ namespace platform {
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
                          std::string* error = nullptr);
 
+// Makes to_path a copy of from_path, replacing it whole. A hard link when the file
+// system has them (no data is written; from_path must only ever be replaced by
+// rename, as WriteFileAtomically does), otherwise an atomic write of the contents.
+bool KeepCopyAtomically(const std::string& from_path, const std::string& to_path,
+                        std::string* error = nullptr);
+
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 

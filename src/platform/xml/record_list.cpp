@@ -9,9 +9,15 @@
 #include <sstream>
 
 #include "platform/xml/atomic_file.h"
+#include "platform/xml/nul_escape.h"
 
 namespace platform {
 namespace {
+
+// Text reads back as it was written: a value of only blanks stays (it is the sole
+// text of its element) and line ends are not rewritten.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
 
 bool Fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);
@@ -30,8 +36,15 @@ bool ReadField(const pugi::xml_node& node, const RecordListFormat& format, XmlRe
                std::string* error) {
   std::string name = node.name();
   if (record.Has(name)) return Fail(error, "field '" + name + "' appears twice");
+  const bool escaped = std::string_view(node.attribute(kEscapedAttribute).value()) == kNulEscaped;
+  auto text_of = [&](const pugi::xml_node& n) -> std::optional<std::string> {
+    if (!escaped) return std::string(n.text().get());
+    return UnescapeNul(n.text().get());
+  };
   if (!HasElementChildren(node)) {
-    record.Set(name, node.text().get());
+    auto text = text_of(node);
+    if (!text) return Fail(error, "field '" + name + "' holds a bad escape");
+    record.Set(name, std::move(*text));
     return true;
   }
   std::vector<std::string> items;
@@ -40,10 +53,20 @@ bool ReadField(const pugi::xml_node& node, const RecordListFormat& format, XmlRe
     if (format.item_element != item.name() || HasElementChildren(item)) {
       return Fail(error, "list field '" + name + "' holds an unexpected element");
     }
-    items.emplace_back(item.text().get());
+    auto text = text_of(item);
+    if (!text) return Fail(error, "list field '" + name + "' holds a bad escape");
+    items.push_back(std::move(*text));
   }
   record.SetList(name, std::move(items));
   return true;
+}
+
+bool FieldHasNul(const XmlRecord::Field& field) {
+  if (HasNul(field.text)) return true;
+  for (const std::string& item : field.items) {
+    if (HasNul(item)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -140,12 +163,15 @@ std::string WriteRecordList(const std::vector<XmlRecord>& records, const RecordL
     pugi::xml_node r = list.append_child(format.record_element.c_str());
     for (const XmlRecord::Field& field : record.fields()) {
       pugi::xml_node f = r.append_child(field.name.c_str());
+      const bool escape = FieldHasNul(field);
+      if (escape) f.append_attribute(kEscapedAttribute) = kNulEscaped;
+      auto text_of = [&](const std::string& s) { return escape ? EscapeNul(s) : s; };
       if (field.is_list) {
         for (const std::string& item : field.items) {
-          f.append_child(format.item_element.c_str()).text().set(item.c_str());
+          f.append_child(format.item_element.c_str()).text().set(text_of(item).c_str());
         }
       } else {
-        f.text().set(field.text.c_str());
+        f.text().set(text_of(field.text).c_str());
       }
     }
   }
@@ -162,8 +188,8 @@ std::optional<std::vector<XmlRecord>> ReadRecordList(std::string_view xml,
     return std::nullopt;
   }
   pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default,
-                                                  pugi::encoding_utf8);
+  pugi::xml_parse_result parsed =
+      doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
   if (!parsed) {
     Fail(error, std::string("not well-formed XML: ") + parsed.description());
     return std::nullopt;

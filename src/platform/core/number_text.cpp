@@ -1,0 +1,49 @@
+#include "platform/core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+// from_chars itself takes no blanks and no '+'; it still takes "inf" and "nan"
+// for floats, which the callers check.
+template <class T, class... Format>
+NumberRead ReadWhole(std::string_view text, T& out, Format... format) {
+  if (text.empty()) return NumberRead::Malformed;
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value, format...);
+  if (ec == std::errc::result_out_of_range && ptr == end) return NumberRead::OutOfRange;
+  if (ec != std::errc() || ptr != end) return NumberRead::Malformed;
+  out = value;
+  return NumberRead::Ok;
+}
+
+}  // namespace
+
+NumberRead ReadInt32(std::string_view text, int32_t& out) { return ReadWhole(text, out, 10); }
+
+NumberRead ReadFiniteFloat(std::string_view text, float& out) {
+  float value = 0.0f;
+  NumberRead read = ReadWhole(text, value, std::chars_format::general);
+  if (read != NumberRead::Ok) return read;
+  if (!std::isfinite(value)) return NumberRead::Malformed;
+  out = value;
+  return NumberRead::Ok;
+}
+
+std::string Int32Text(int32_t value) {
+  char buffer[16];
+  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, ptr);
+}
+
+std::string FloatText(float value) {
+  char buffer[32];
+  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, ptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Numbers as stored text, locale-free and strict: the whole text is the number, in
+// the plain decimal form the writers here produce. No leading blanks, no '+', no
+// hexadecimal, no not-a-number or infinity.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class NumberRead { Ok, Malformed, OutOfRange };
+
+// An optional '-' and decimal digits; OutOfRange beyond 32 bits.
+NumberRead ReadInt32(std::string_view text, int32_t& out);
+// Decimal or exponent form with an optional '-'; OutOfRange when the value does not
+// fit a finite float (underflow to zero included), Malformed for NaN and infinity.
+NumberRead ReadFiniteFloat(std::string_view text, float& out);
+
+// The shortest texts that read back to the same value.
+std::string Int32Text(int32_t value);
+std::string FloatText(float value);
+
+}  // namespace platform
