@@ -165,9 +165,18 @@ void RouteMouse(UIState& ui, const InputState& input) {
   const bool moved = !(pixels == ui.last_mouse);
   ui.last_mouse = pixels;
   if (moved) ui.mouse_moved = true;
-  const Hit over = ui.mouse_moved ? HitAtPixels(pixels) : Hit{};
-  ui.pointer_over_ui = over.any;
-  UpdateHover(ui, over.target);
+  // What lies under a resting pointer is looked up again only when it moves or
+  // acts: the tree is walked once for it, not every frame.
+  bool acts = input.scrollDelta() != 0.0f;
+  for (int b = 0; b < InputState::kMouseButtons; ++b) {
+    acts = acts || input.mouseButtonDown(b) || input.mouseButtonUp(b);
+  }
+  if (ui.mouse_moved && (moved || acts)) {
+    const Hit hit = HitAtPixels(pixels);
+    ui.pointer_over_ui = hit.any;
+    UpdateHover(ui, hit.target);
+  }
+  const Hit over{ui.hovered.get(), ui.pointer_over_ui};
   for (int b = 0; b < InputState::kMouseButtons; ++b) {
     auto& press = ui.mouse_presses[b];
     if (input.mouseButtonDown(b)) {

@@ -179,6 +179,13 @@ TEST_F(UIPressTest, ButtonShowsStateColoursAndKeepsItsAlpha) {
   host.TouchEnd(0);
   host.Step(1);
   EXPECT_EQ(sprite->color(), normal);
+  host.MouseMove(Pixel({10, 10}));
+  host.Step(1);
+  EXPECT_EQ(button->state(), UIButton::State::Hover);
+  EXPECT_FLOAT_EQ(sprite->color().a, 0.5f);
+  host.MouseMove(Pixel({400, 300}));
+  host.Step(1);
+  EXPECT_EQ(sprite->color(), normal);
   Run([&] { button->SetIsEnabled(false); });
   EXPECT_EQ(sprite->color(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
   Run([&] {
