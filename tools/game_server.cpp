@@ -1,0 +1,83 @@
+// The stand-in game server on loopback TCP:
+//   game-server [--host H] [--port N] [--cloud-port M] [--seconds S]
+// Serves the networking kit on port N (default 5227) and the cloud rooms on port
+// M (default 5055); port 0 picks a free port. Prints "game-server kit=N cloud=M"
+// once it listens, then runs until interrupted (or for S seconds).
+#include <asio.hpp>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "online/server/game_server.h"
+#include "platform/core/log.h"
+#include "platform/net/relay_hub.h"
+#include "platform/net/tcp_relay_server.h"
+
+namespace {
+
+struct Options {
+  std::string host = "127.0.0.1";
+  int kit_port = 5227;
+  int cloud_port = 5055;
+  int seconds = 0;  // 0: until interrupted
+};
+
+std::optional<int> ParseInt(std::string_view text, int low, int high) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i + 1 >= argc) return std::nullopt;
+    const std::string_view value = argv[++i];
+    std::optional<int> number;
+    if (arg == "--host") {
+      o.host = std::string(value);
+      continue;
+    }
+    if (arg == "--port") number = ParseInt(value, 0, 65535), o.kit_port = number.value_or(-1);
+    else if (arg == "--cloud-port") number = ParseInt(value, 0, 65535), o.cloud_port = number.value_or(-1);
+    else if (arg == "--seconds") number = ParseInt(value, 1, 86400), o.seconds = number.value_or(-1);
+    if (!number) return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = Parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: game-server [--host H] [--port N] [--cloud-port M] [--seconds S]\n");
+    return 2;
+  }
+  try {
+    asio::io_context io;
+    platform::net::RelayHub kit_hub("kit relay");
+    platform::net::RelayHub cloud_hub("cloud relay");
+    GameServer server(kit_hub, cloud_hub);
+    platform::net::TcpRelayServer kit(io, kit_hub, options->host, options->kit_port);
+    platform::net::TcpRelayServer cloud(io, cloud_hub, options->host, options->cloud_port);
+    asio::signal_set signals(io, SIGINT, SIGTERM);
+    signals.async_wait([&](const asio::error_code&, int) { io.stop(); });
+    std::printf("game-server kit=%d cloud=%d\n", kit.port(), cloud.port());
+    std::fflush(stdout);
+    if (options->seconds > 0) {
+      io.run_for(std::chrono::seconds(options->seconds));
+    } else {
+      io.run();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "game-server: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
