@@ -54,6 +54,9 @@ AdManager* Ads() { return AdManager::instance(); }
 
 void PlayMenuManager::Awake() {
   S().instance = platform::WeakRef<PlayMenuManager>(*this);
+  // A replay-player game needs a chosen replay; without one there is nothing
+  // to play and the scene goes back to the menus once it has started.
+  leave_at_start_ = SessionManager::GetGameMode() == GameMode::PGNPLAYER && !ReplayManager::S().pgnReplay_loaded;
   hud::Show(button_chat, true);
   SessionManager::S().pref_camSwichMode = 0;
 }
@@ -64,11 +67,7 @@ void PlayMenuManager::Start() {
       orient->gameObject().SetActive(false);
     }
   }
-  // A replay-player game needs a chosen replay; without one there is nothing
-  // to play and the scene goes back to the menus.
-  if (SessionManager::GetGameMode() == GameMode::PGNPLAYER && !ReplayManager::S().pgnReplay_loaded) {
-    AdsShowFullScreen();
-  }
+  if (leave_at_start_) AdsShowFullScreen();
 }
 
 ChessManager* PlayMenuManager::Chess() const { return chessManager.get(); }

@@ -208,4 +208,6 @@ class PlayMenuManager : public platform::Component {
   // Resumes the game and ends it as a draw by agreement.
   void EndByAgreement();
   void SwapSideAndRestart();
+
+  bool leave_at_start_ = false;
 };

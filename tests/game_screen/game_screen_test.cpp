@@ -1,0 +1,207 @@
+// Whole games through the game screen's buttons: take-back and redo, pause,
+// resignation, a draw by agreement, the end fade, leaving and restarting.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_screen/replay_manager.h"
+#include "game_screen_fixture.h"
+#include "platform/runtime/scene_manager.h"
+
+namespace {
+
+TEST_F(GameScreenTest, UndoAndRedoButtonsTakeBackAndReplayPlies) {
+  StartTwoPlayers();
+  Play("e4");
+  Play("e5");
+  EXPECT_FALSE(Shown("panel_game/button_moveRedo"));
+  Click("panel_game/button_moveUndo");
+  WaitSettled();
+  EXPECT_EQ(Run([&] { return chess_->moverec_index; }), 1);
+  EXPECT_TRUE(Shown("panel_game/button_moveRedo"));
+  Click("panel_game/button_moveRedo");
+  WaitSettled();
+  EXPECT_EQ(Run([&] { return chess_->moverec_index; }), 2);
+  EXPECT_FALSE(Shown("panel_game/button_moveRedo"));
+}
+
+TEST_F(GameScreenTest, ButtonsWaitWhileAMoveIsAnimated) {
+  StartTwoPlayers();
+  PlaySan("e4");
+  ASSERT_FALSE(Run([&] { return chess_->GetVisualsState(); }));
+  Run([&] {
+    menu_->OnButtonMoveUndo();
+    menu_->OnButtonPause();
+  });
+  EXPECT_FALSE(Shown("gamePause"));
+  WaitSettled();
+  EXPECT_EQ(Run([&] { return chess_->moverec_index; }), 1);
+}
+
+TEST_F(GameScreenTest, PauseShowsTheOfflineMenuAndResumeReturnsToTheGame) {
+  StartTwoPlayers();
+  Click("panel_game/button_pause");
+  EXPECT_TRUE(Shown("gamePause/gamePause_set_offline"));
+  EXPECT_FALSE(Shown("gamePause/gamePause_set_online"));
+  EXPECT_FALSE(Shown("panel_game"));
+  EXPECT_TRUE(Run([&] { return chess_->game_paused; }));
+  // The clocks do not stop for the pause.
+  const float clock = Run([&] { return clocks_->GetPlayerTime(0); });
+  Wait(1.0f);
+  EXPECT_GT(Run([&] { return clocks_->GetPlayerTime(0); }), clock + 0.9f);
+  Click("gamePause/gamePause_set_offline/button_resume");
+  EXPECT_FALSE(Shown("gamePause"));
+  EXPECT_TRUE(Shown("panel_game"));
+  EXPECT_FALSE(Run([&] { return chess_->game_paused; }));
+}
+
+TEST_F(GameScreenTest, ResigningWithTwoPlayersGivesTheGameToTheOtherSide) {
+  StartTwoPlayers();
+  Play("e4");
+  // Black is to move and resigns: the second slot resigned.
+  Click("panel_game/button_pause");
+  Click("gamePause/gamePause_set_offline/button_resign");
+  EXPECT_EQ(Condition(), GameCondition::OPPONENT_RESIGNED);
+  EXPECT_EQ(Run([] { return SessionManager::GetSide(); }), 1);
+  WaitForGameOverPanel();
+  EXPECT_TRUE(Shown("panel_gameOver/player_0/info_Wins"));
+  EXPECT_TRUE(Shown("panel_gameOver/player_1/info_Looses"));
+  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_RESIGNED_black"));
+  // No take-back after a resignation.
+  EXPECT_FALSE(Clickable("panel_gameOver/buttons_group/btn_undo"));
+  // Two players change no rating.
+  EXPECT_FALSE(Shown("panel_gameOver/set_elo_rating"));
+}
+
+TEST_F(GameScreenTest, DrawByAgreementWithTwoPlayers) {
+  StartTwoPlayers();
+  Play("d4");
+  Click("panel_game/button_pause");
+  Click("gamePause/gamePause_set_offline/button_draw");
+  EXPECT_EQ(Condition(), GameCondition::DRAW_AGREEMENT);
+  WaitForGameOverPanel();
+  EXPECT_TRUE(Shown("panel_gameOver/player_0/info_Draw"));
+  EXPECT_TRUE(Shown("panel_gameOver/player_1/info_Draw"));
+  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_DrawByAgreement"));
+  EXPECT_TRUE(Clickable("panel_gameOver/buttons_group/btn_undo"));
+}
+
+TEST_F(GameScreenTest, TheEndFadesTheGamePanelForTwoSecondsWithItsButtonsAsleep) {
+  StartTwoPlayers();
+  Play("f3");
+  Play("e5");
+  Play("g4");
+  PlaySan("Qh4#");
+  ASSERT_TRUE(host_->RunUntil([&] { return Run([&] { return chess_->GetGameOver(); }); }, 100, kFrame));
+  EXPECT_EQ(Condition(), GameCondition::W_CHECKMATE);
+  EXPECT_TRUE(Shown("panel_game"));
+  EXPECT_FALSE(Shown("panel_gameOver"));
+  // During the fade the game panel's buttons do nothing.
+  Run([&] {
+    menu_->OnButtonMoveUndo();
+    menu_->OnButtonPause();
+  });
+  EXPECT_TRUE(Run([&] { return chess_->GetGameOver(); }));
+  EXPECT_FALSE(Shown("gamePause"));
+  WaitForGameOverPanel();
+  EXPECT_FALSE(Shown("panel_game"));
+  EXPECT_TRUE(Shown("panel_gameOver/player_0/info_Looses"));
+  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_Checkmated_white"));
+  // A take-back from the panel reopens the game; its next end runs again.
+  Click("panel_gameOver/buttons_group/btn_undo");
+  WaitSettled();
+  EXPECT_FALSE(Run([&] { return chess_->GetGameOver(); }));
+  EXPECT_TRUE(Shown("panel_game"));
+  EXPECT_FALSE(Shown("panel_gameOver"));
+  EXPECT_FALSE(Shown("frameFxPanel"));
+  PlaySan("Qh4#");
+  WaitForGameOverPanel();
+  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_Checkmated_white"));
+}
+
+TEST_F(GameScreenTest, TheCheckmateFlashComesHalfASecondLate) {
+  StartTwoPlayers();
+  platform::AudioSource::ClearPlayed();
+  for (const char* san : {"f3", "e5", "g4"}) Play(san);
+  PlaySan("Qh4#");
+  ASSERT_TRUE(host_->RunUntil([&] { return Run([&] { return chess_->GetGameOver(); }); }, 100, kFrame));
+  EXPECT_FALSE(Shown("frameFxPanel/frame_lost"));
+  Wait(0.7f);
+  // Two players: white's view, white lost.
+  EXPECT_TRUE(Shown("frameFxPanel/frame_lost"));
+  EXPECT_FALSE(Shown("frameFxPanel/frame_won"));
+  const auto& played = Run([] { return platform::AudioSource::played(); });
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back().clip, "sfx_frame_lost");
+}
+
+TEST_F(GameScreenTest, ExitDuringPlayCountsAsADrawAndLeavesForTheMenus) {
+  StartGame(GameMode::OneP, [](SessionManager::State& s) { s.opt_side = 1; });
+  WaitForLocalTurn();
+  Play("e4");
+  WaitForLocalTurn();
+  const int draws = Run([] { return SessionManager::S().draws; });
+  Click("panel_game/button_pause");
+  Click("gamePause/gamePause_set_offline/button_exit");
+  EXPECT_EQ(Run([] { return SessionManager::S().draws; }), draws + 1);
+  EXPECT_EQ(Run([] { return platform::SceneManager::activeSceneIndex(); }), kMenusScene);
+}
+
+TEST_F(GameScreenTest, RestartSwapsColoursAgainstTheComputerButNotBetweenTwoPlayers) {
+  StartGame(GameMode::OneP, [](SessionManager::State& s) { s.opt_side = 1; });
+  WaitForLocalTurn();
+  Click("panel_game/button_pause");
+  Click("gamePause/gamePause_set_offline/button_restart");
+  EXPECT_EQ(Run([] { return SessionManager::GetSide(); }), -1);
+  host_->Step(2, kFrame);
+  EXPECT_EQ(Run([] { return platform::SceneManager::activeSceneIndex(); }), kGameScene);
+
+  StartTwoPlayers();
+  Play("e4");
+  ASSERT_EQ(Run([] { return SessionManager::GetSide(); }), -1);
+  Click("panel_game/button_pause");
+  Click("gamePause/gamePause_set_offline/button_restart");
+  EXPECT_EQ(Run([] { return SessionManager::GetSide(); }), 1);
+}
+
+TEST_F(GameScreenTest, SaveAndExitKeepsTheGameAndReportsNoResult) {
+  StartGame(GameMode::OneP, [](SessionManager::State& s) { s.opt_side = 1; });
+  WaitForLocalTurn();
+  Play("e4");
+  WaitForLocalTurn();
+  Click("panel_game/button_pause");
+  Click("gamePause/gamePause_set_offline/button_saveAndExit");
+  EXPECT_EQ(Run([] { return platform::SceneManager::activeSceneIndex(); }), kMenusScene);
+  EXPECT_FALSE(Run([] { return SessionManager::S().gmaeOutcome_saved; }));
+}
+
+TEST_F(GameScreenTest, PromotionPanelReplacesTheGamePanelUntilAPieceIsChosen) {
+  StartTwoPlayers();
+  Run([&] { menu_->OnPromotion(); });
+  EXPECT_TRUE(Shown("panel_Promotion"));
+  EXPECT_FALSE(Shown("panel_game"));
+  Click("panel_Promotion/button_promN");
+  EXPECT_FALSE(Shown("panel_Promotion"));
+  EXPECT_TRUE(Shown("panel_game"));
+}
+
+TEST_F(GameScreenTest, ReplayChosenNowhereSendsTheSceneBackToTheMenus) {
+  Run([] { ReplayManager::S().pgnReplay_loaded.reset(); });
+  StartGame(GameMode::PGNPLAYER);
+  host_->Step(2, kFrame);
+  EXPECT_EQ(Run([] { return platform::SceneManager::activeSceneIndex(); }), kMenusScene);
+}
+
+TEST_F(GameScreenTest, ClockLabelsShowMinutesAndSeconds) {
+  EXPECT_EQ(PlayMenuManager::ClockText(65.0f), "01:05");
+  EXPECT_EQ(PlayMenuManager::ClockText(0.0f), "00:00");
+  EXPECT_EQ(PlayMenuManager::ClockText(7530.0f), "125:30");
+  StartTwoPlayers();
+  Wait(1.5f);
+  EXPECT_EQ(Text("panel_game/element_PlayerStats_0/playerstats_root/set_timer/info_timer"), "00:01");
+  EXPECT_EQ(Text("panel_game/element_PlayerStats_1/playerstats_root/set_timer/info_timer"), "00:00");
+  EXPECT_EQ(Text("panel_game/element_PlayerStats_0/element_MoveMax/lbl_MoveMax").substr(0, 1), "+");
+  EXPECT_EQ(Text("panel_game/element_PlayerStats_0/playerstats_root/info_playername"), "Player 1");
+}
+
+}  // namespace
