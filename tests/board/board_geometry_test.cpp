@@ -241,6 +241,12 @@ TEST_F(BoardSceneTest, TwoDViewShowsOneIconPerPieceAndLiftsTheRows) {
     camera_->ApplyViewMode(true);
   });
   EXPECT_EQ(parts(PieceOn("e1")), (std::array<bool, 4>{true, true, false, false}));
+  // The server may turn shadows off.
+  Run([&] {
+    SessionManager::S().visual_disable_shadows = true;
+    camera_->ApplyViewMode(true);
+  });
+  EXPECT_EQ(parts(PieceOn("e1")), (std::array<bool, 4>{true, false, false, false}));
   EXPECT_EQ(Run([&] { return board_->board_Capture_root[0]->transform().position(); }), Vector3::Zero());
   EXPECT_TRUE(Run([&] { return board_->bPrefab->board_side[0]->activeSelf(); }));
 }

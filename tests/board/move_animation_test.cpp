@@ -172,6 +172,22 @@ TEST_F(MoveAnimationTest, RebuildingThePiecesEndsEveryAnimation) {
   EXPECT_EQ(board_->GetCapturedPieces(), std::string(64, 'X'));
 }
 
+TEST_F(MoveAnimationTest, CaptureIntoAFullRowRemovesThePiece) {
+  StartTwoPlayers();
+  Play({"e2e4", "d7d5"});
+  std::string full;
+  for (int i = 0; i < 16; ++i) full += "P0";
+  Run([&] { board_->SetCapruredPieces(full + kEmptyRow); });
+  ASSERT_EQ(board_->pieces_captured_lastId_W, 16);
+  const platform::WeakRef<PieceObject> taken = PieceOn("d5");
+  platform::LogCapture log;
+  MakeMove("e4d5");
+  WaitForLocalTurn();
+  EXPECT_TRUE(log.Contains("PieceCapture: the captured row is full"));
+  EXPECT_EQ(board_->pieces_captured_lastId_W, 16);
+  EXPECT_EQ(taken.get(), nullptr);
+}
+
 TEST_F(MoveAnimationTest, CapturedRowsTextRoundTrips) {
   StartTwoPlayers();
   const std::string text = "P0N0" + std::string(28, 'X') + "B1" + std::string(30, 'X');

@@ -133,6 +133,19 @@ TEST_F(BoardSceneTest, PawnOnTheLastRankWaitsForThePromotionLetter) {
   EXPECT_EQ(PieceOn("b7"), nullptr);
 }
 
+TEST_F(BoardSceneTest, PromotionLetterAfterTheGameStoppedMakesNoMove) {
+  StartTwoPlayers();
+  SetUpPosition("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+  TapSquare("b7");
+  TapSquare("b8");
+  ASSERT_TRUE(board_->pending_promotion);
+  Run([&] { chess_->PauseGame(); });
+  Run([&] { board_->OnPromotionSelected("Q"); });
+  EXPECT_FALSE(board_->pending_promotion);
+  EXPECT_EQ(board_->piece_selected, -1);
+  EXPECT_EQ(chess_->moverec_index, 0);
+}
+
 TEST_F(BoardSceneTest, CapturedPiecesLineUpAndComeBackOnUndo) {
   StartTwoPlayers();
   for (const char* move : {"e2e4", "d7d5"}) {
@@ -182,6 +195,17 @@ TEST_F(BoardSceneTest, StaleSelectionAfterATakeBackMakesNoMoveForTheWrongSide) {
   });
   EXPECT_EQ(chess_->moverec_index, 0);
   EXPECT_EQ(board_->piece_selected, -1);
+}
+
+TEST_F(BoardSceneTest, PlaneWithAnotherNameIsNoSquare) {
+  StartTwoPlayers();
+  const platform::Vector2 point = ScreenPointOf(12);
+  for (const char* name : {"64", "-1", "12a", ""}) {
+    Run([&] { platform::GameObject::Find("12")->SetName(name); });
+    EXPECT_EQ(Run([&] { return TouchManager::SquareUnder(point); }), -1) << name;
+    Run([&] { platform::GameObject::FindGameObjectsWithTag("touch_plane")[12]->SetName("12"); });
+  }
+  EXPECT_EQ(Run([&] { return TouchManager::SquareUnder(point); }), 12);
 }
 
 TEST_F(BoardSceneTest, PressesOutsideTheGateAreIgnored) {
