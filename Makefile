@@ -19,6 +19,10 @@ build: configure
 play: build
 	@./$(BUILD_DIR)/chess_game
 
+# The stand-in game server on loopback, for online play between two windows.
+server: build
+	@./$(BUILD_DIR)/tools/game-server
+
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
