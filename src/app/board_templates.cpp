@@ -26,8 +26,8 @@ using platform::Vector3;
 
 namespace {
 
-constexpr const char* kLitShader = "lit";
-constexpr const char* kOverlayShader = "transparent";
+constexpr const char* kLitShader = "Standard";
+constexpr const char* kOverlayShader = "Unlit/Transparent";
 
 std::shared_ptr<Material> MakeMaterial(std::string name, Color color, const char* shader = kLitShader,
                                        std::string texture = "") {
@@ -251,7 +251,7 @@ void RegisterBoardTemplates(GameInit& assets) {
     assets.mat_piece_black[i] = MakeMaterial("piece_black_" + id, colours.black);
     assets.mat_piece_gold_white[i] = MakeMaterial("piece_gold_white_" + id, colours.gold_white);
     assets.mat_piece_gold_black[i] = MakeMaterial("piece_gold_black_" + id, colours.gold_black);
-    assets.env_grad[i] = MakeMaterial("backdrop_" + id, colours.backdrop, kLitShader, "gradient:vertical");
+    assets.env_grad[i] = MakeMaterial("backdrop_" + id, colours.backdrop, "Unlit");
     assets.boardSet[i] = platform::Template::Register(std::string(kModern.name) + "_" + id,
                                                       [c]() -> GameObject& { return BuildBoardSet(kModern, c); });
     assets.boardSet_classic[i] = platform::Template::Register(

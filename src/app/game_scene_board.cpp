@@ -40,7 +40,7 @@ namespace {
 std::shared_ptr<Material> OverlayMaterial(std::string name, Color color, std::string texture = "") {
   auto material = std::make_shared<Material>();
   material->name = std::move(name);
-  material->shader = "transparent";
+  material->shader = "Unlit/Transparent";
   material->color = color;
   material->mainTexture = std::move(texture);
   return material;
@@ -253,7 +253,7 @@ void BuildCameras(DragMouseOrbit& camera, BoardVisual& board) {
 void BuildSurroundings(BoardVisual& board) {
   const auto floor_material = std::make_shared<Material>();
   floor_material->name = "table";
-  floor_material->shader = "lit";
+  floor_material->shader = "Standard";
   floor_material->color = {0.18f, 0.16f, 0.15f, 1.0f};
   GameObject& floor = FlatObject("env_default", std::make_shared<Mesh>(Floor()), floor_material, true);
   floor.transform().SetPosition({0.0f, -0.35f, 0.0f});

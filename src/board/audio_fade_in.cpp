@@ -11,6 +11,10 @@ void AudioFadeIn::OnEnable() {
   if (!source->isPlaying()) source->Play();
 }
 
+void AudioFadeIn::OnDisable() {
+  if (platform::AudioSource* source = gameObject().GetComponent<platform::AudioSource>()) source->Stop();
+}
+
 void AudioFadeIn::Update() {
   platform::AudioSource* source = gameObject().GetComponent<platform::AudioSource>();
   if (source == nullptr) return;

@@ -14,6 +14,7 @@ class AudioFadeIn : public platform::Component {
   float speed = 3.0f;
 
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 };
 

@@ -87,6 +87,8 @@ TEST_F(BoardSceneTest, IntroFadesInWhileTheRigSlidesHome) {
   StartGame(GameMode::TwoP);
   host_->Step();
   ASSERT_TRUE(camera_->camera_intro);
+  // The layout preset is in force from the start.
+  EXPECT_FLOAT_EQ(camera_->distance_target, camera_->layoutMode_distance[static_cast<size_t>(camera_->layout_preset)]);
   EXPECT_TRUE(camera_->animation_active);
   EXPECT_GT(Run([&] { return camera_->transform().localPosition().Magnitude(); }), 1.0f);
   EXPECT_GT(camera_->fade_alpha, 0.9f);
