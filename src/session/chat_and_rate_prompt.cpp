@@ -7,6 +7,7 @@
 #include "session/display_text.h"
 #include "session/session_manager.h"
 #include "session/session_store.h"
+#include "session/stored_ranges.h"
 
 using session_store::Flush;
 using session_store::Prefs;
@@ -34,7 +35,7 @@ void SessionManager::ChatBan(float chat_ban_period) {
 
 bool SessionManager::GetChatBanState() {
   const State& s = S();
-  int64_t elapsed = GetAbsoluteTime() - s.chat_ban_timestamp;
+  int64_t elapsed = stored_ranges::SecondsBetween(GetAbsoluteTime(), s.chat_ban_timestamp);
   platform::Log::Info("GetChatBanState " +
                       std::to_string(static_cast<float>(elapsed) - s.chat_ban_period));
   return elapsed < kLongestBanSeconds && static_cast<float>(elapsed) < s.chat_ban_period;
@@ -42,8 +43,10 @@ bool SessionManager::GetChatBanState() {
 
 std::string SessionManager::ChatInput(const std::string& input) {
   const State& s = S();
-  // The typed text loses its own colour runs, so it cannot pass for a system line.
-  std::string text = display_text::WithoutMarkup(input);
+  // The typed text loses its own colour runs and line ends, so it can neither pass
+  // for a system line nor start a line that seems to come from someone else.
+  std::string text =
+      display_text::WithSpacesForControls(display_text::WithoutMarkup(display_text::CutInput(input)));
   const char* separator = s.game_in_progress ? ": [-][ffffcc]" : ": [-][213033]";
   std::string line = "[739E0E]" + s.player_name + separator + text + "[-]";
   if (NetConnector* net = NetConnector::instance()) net->ChatMessageSend(line, !s.game_in_progress);
@@ -52,8 +55,8 @@ std::string SessionManager::ChatInput(const std::string& input) {
 
 bool SessionManager::GetRateNotificationState() {
   const State& s = S();
-  int64_t since_later = GetAbsoluteTime() - s.rate_notification_timestamp;
-  int good_results = s.wins + s.draws + s.wins_online + s.draws_online;
+  int64_t since_later = stored_ranges::SecondsBetween(GetAbsoluteTime(), s.rate_notification_timestamp);
+  int64_t good_results = int64_t{s.wins} + s.draws + s.wins_online + s.draws_online;
   return s.rate_notification_period < static_cast<float>(since_later) &&
          s.rate_notification_done == 0 && good_results > kPromptAfterGoodResults;
 }

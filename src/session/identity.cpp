@@ -91,6 +91,11 @@ void SessionManager::SetPlayerName(bool opponent, const std::string& value) {
 
 void SessionManager::SetPlayerGender(bool opponent, int gender) {
   if (opponent) return;
+  // The record carries gender + 1 as one digit: only 1 and -1 are genders.
+  if (gender != 1 && gender != -1) {
+    platform::Log::Warning("SetPlayerGender " + std::to_string(gender) + " ignored");
+    return;
+  }
   S().player_gender = gender;
   Prefs().SetInt("player_gender", gender);
   Flush();

@@ -9,6 +9,7 @@
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
 #include "session/session_store.h"
+#include "session/stored_ranges.h"
 
 using session_store::Flush;
 using session_store::Prefs;
@@ -44,9 +45,9 @@ bool ModeKeepsResults(GameMode mode) {
 // Adds one to the counter of the outcome (any other value counts nothing) and
 // stores the three counters under "st_wins", "st_draws", "st_looses" + suffix.
 void CountOutcome(float outcome, int& wins, int& draws, int& looses, const std::string& suffix) {
-  if (outcome == 1.0f) ++wins;
-  if (outcome == 0.0f) ++draws;
-  if (outcome == -1.0f) ++looses;
+  if (outcome == 1.0f) wins = stored_ranges::CountOneMore(wins);
+  if (outcome == 0.0f) draws = stored_ranges::CountOneMore(draws);
+  if (outcome == -1.0f) looses = stored_ranges::CountOneMore(looses);
   Prefs().SetInt("st_wins" + suffix, wins);
   Prefs().SetInt("st_draws" + suffix, draws);
   Prefs().SetInt("st_looses" + suffix, looses);
@@ -79,12 +80,12 @@ void WriteRingEntry(std::array<int, SessionManager::kRingSize>& ring, int& slot,
 int SessionManager::RatingStats(float outcome, bool penalty) {
   const State& s = S();
   platform::Log::Info("RatingStats " + std::to_string(s.elo) + " " + std::to_string(s.elo_opponent));
-  float exponent = static_cast<float>(s.elo_opponent - s.elo) / 400.0f;
+  float exponent = (static_cast<float>(s.elo_opponent) - static_cast<float>(s.elo)) / 400.0f;
   float expected = 1.0f / (std::pow(10.0f, exponent) + 1.0f);
   // nearbyint rounds halves to the even neighbour under the default rounding mode.
   int change = static_cast<int>(std::nearbyint((Score(outcome) - expected) * kRatingFactor));
   change = std::clamp(change, -kLargestChange, kLargestChange);
-  if (penalty) change -= s.penalty_points;
+  if (penalty) change -= stored_ranges::PenaltyPoints(s.penalty_points);
   platform::Log::Info("player_rating_delta " + std::to_string(change));
   return change;
 }
@@ -99,7 +100,8 @@ void SessionManager::OnGameDone(float game_outcome) {
   if (s.gmaeOutcome_saved || !ModeKeepsResults(s.game_mode)) return;
   if (s.game_mode != GameMode::TwoP) {
     s.elo_delta = RatingStats(game_outcome, PaneltyCondition());
-    s.elo = CheckStatsElo(s.elo + s.elo_delta);
+    const int64_t rated = int64_t{s.elo} + s.elo_delta;
+    s.elo = static_cast<int>(std::clamp<int64_t>(rated, kEloMin, kEloMax));
   }
   if (s.game_mode == GameMode::OneP) CountOutcome(game_outcome, s.wins, s.draws, s.looses, "");
   if (s.game_mode == GameMode::Online) CountOnlineResult(game_outcome);

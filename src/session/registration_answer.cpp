@@ -2,6 +2,7 @@
 // once per run. From then on the answer's values rule; a key the answer lacks, or
 // whose value does not parse, counts as "", false or 0.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 #include "services/ad_manager.h"
 #include "services/google_analytics.h"
 #include "session/session_manager.h"
+#include "session/display_text.h"
 #include "session/session_store.h"
+#include "session/stored_ranges.h"
 #include "session/text_values.h"
 
 using session_store::Flush;
@@ -35,31 +38,44 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   }
 }
 
-// The value of the first well-formed item named key; an item that does not split
-// into exactly a key and a value is skipped.
+// The key and value of a well-formed item: one that splits into exactly two parts.
+std::optional<std::pair<std::string, std::string>> KeyAndValue(const std::string& item) {
+  std::vector<std::string> parts = Split(item, '=');
+  if (parts.size() != 2) return std::nullopt;
+  return std::pair{std::move(parts[0]), std::move(parts[1])};
+}
+
+// The value of the first well-formed item named key; other items are skipped.
 std::optional<std::string> Lookup(const std::vector<std::string>& items, const std::string& key) {
   for (const std::string& item : items) {
-    std::vector<std::string> parts = Split(item, '=');
-    if (parts.size() == 2 && parts[0] == key) return parts[1];
+    if (auto kv = KeyAndValue(item); kv && kv->first == key) return kv->second;
   }
   return std::nullopt;
 }
 
+// The answer's items split once, the first well-formed item of each key kept.
 class Answer {
  public:
-  explicit Answer(std::vector<std::string> items) : items_(std::move(items)) {}
-  std::string Str(const char* key) const { return SessionManager::RDataToString(items_, key); }
-  bool Bool(const char* key) const { return SessionManager::RDataToBool(items_, key); }
-  int Int(const char* key) const { return SessionManager::RDataToInt(items_, key); }
-  float Float(const char* key) const { return SessionManager::RDataToFloat(items_, key); }
+  explicit Answer(const std::string& text) {
+    for (const std::string& item : Split(text, ';')) {
+      if (auto kv = KeyAndValue(item)) values_.emplace(std::move(kv->first), std::move(kv->second));
+    }
+  }
+  std::string Str(const char* key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::string() : it->second;
+  }
+  bool Bool(const char* key) const { return text_values::ParseBool(Str(key)).value_or(false); }
+  int Int(const char* key) const { return text_values::ParseInt(Str(key)).value_or(0); }
+  float Float(const char* key) const { return text_values::ParseFloat(Str(key)).value_or(0.0f); }
 
  private:
-  std::vector<std::string> items_;
+  std::map<std::string, std::string, std::less<>> values_;
 };
 
 void ApplyChannelsAndTimeouts(const Answer& a) {
   SessionManager::State& s = SessionManager::S();
-  s.tn_override_lobby_channel = a.Int("tn_override_lobby_channel");
+  s.tn_override_lobby_channel = stored_ranges::NonNegative(a.Int("tn_override_lobby_channel"));
   s.tn_separate_online_channel = a.Bool("tn_separate_online_channel");
   s.chat_ingame_disabled = a.Bool("chat_ingame_disabled");
   platform::Log::Info("tn_override_lobby_channel " + std::to_string(s.tn_override_lobby_channel));
@@ -97,19 +113,26 @@ void ApplyStatisticsReset(const Answer& a) {
   Prefs().SetInt("st_looses_online", 0);
 }
 
+// The country becomes the flag code and the city a field of the player record, so
+// only a two-letter country is taken and the city is cleaned as a name is.
 void ApplyLocation(const Answer& a) {
   std::string country = a.Str("location_country");
   if (country.empty()) return;
+  if (!stored_ranges::IsCountryCode(country)) {
+    platform::Log::Warning("location_country ignored: not a two-letter country code");
+    return;
+  }
   SessionManager::State& s = SessionManager::S();
   SessionManager::SetLocationCode(country);
   Prefs().SetString("location_code", s.location_code);
   if (s.location_city.empty()) {
-    s.location_city = a.Str("location_city");
+    s.location_city =
+        display_text::CleanRecordText(a.Str("location_city"), SessionManager::kLocationCityMaxLength);
     Prefs().SetString("location_city", s.location_city);
   }
   if (s.flag_code.empty() || s.flag_code == "_u") SessionManager::SetFlagCode(s.location_code);
-  s.location_lat = a.Float("location_lat");
-  s.location_lon = a.Float("location_lon");
+  s.location_lat = stored_ranges::Latitude(a.Float("location_lat"));
+  s.location_lon = stored_ranges::Longitude(a.Float("location_lon"));
   Prefs().SetFloat("location_lat", s.location_lat);
   Prefs().SetFloat("location_lon", s.location_lon);
 }
@@ -122,7 +145,7 @@ void ApplyProductionFlag(const Answer& a) {
 
 void ApplyTunedValues(const Answer& a) {
   SessionManager::State& s = SessionManager::S();
-  s.penalty_points = a.Int("penalty_points");
+  s.penalty_points = stored_ranges::PenaltyPoints(a.Int("penalty_points"));
   s.ads_fs2_beforeGO_enabled = a.Bool("ads_fs2_beforeGO_enabled");
   s.automach_tWait = a.Float("automach_tWait");
   s.disconnection_timeout_tn = a.Float("disconnection_timeout_tn");
@@ -132,7 +155,7 @@ void ApplyTunedValues(const Answer& a) {
   s.time_startup_delay = a.Float("time_startup_delay");
   s.rate_notification_period = a.Float("rate_notification_period");
   s.chat_useServerside = a.Int("chat_useServerside");
-  s.powersave_framerate = a.Int("powersave_framerate");
+  s.powersave_framerate = stored_ranges::NonNegative(a.Int("powersave_framerate"));
   s.engine_default_useEcho = a.Int("ads_fs2_interval");
   s.ads_banner_enabled = a.Int("ads_banner_enabled");
   s.engine_shredder_ok = a.Int("engine_shredder_ok");
@@ -192,7 +215,7 @@ void SessionManager::OnServerRegistered(const std::string& value, bool photon) {
                            " characters ignored");
     return;
   }
-  Answer answer(Split(value, ';'));
+  Answer answer(value);
   platform::Log::Info("OnServerRegistered " + value);
   ApplyChannelsAndTimeouts(answer);
   ApplyServerAddresses(answer);

@@ -37,6 +37,7 @@ class SessionManager : public platform::Component {
   static constexpr int kEloMax = 2800;
   static constexpr int kAiEloMax = 2600;
   static constexpr int kPlayerNameMaxLength = 20;  // code points, the record's name width
+  static constexpr int kLocationCityMaxLength = 15;  // code points, the record's city width
 
   // Class-wide state; the member initialisers are the values before the first load.
   struct State {

@@ -9,6 +9,7 @@
 #include "session/display_text.h"
 #include "session/session_manager.h"
 #include "session/session_store.h"
+#include "session/stored_ranges.h"
 
 using session_store::Flush;
 using session_store::Prefs;
@@ -65,7 +66,7 @@ void RunMigrations() {
 
 void CountLaunch() {
   SessionManager::State& s = SessionManager::S();
-  s.game_total_starts = Prefs().GetInt("game_start") + 1;
+  s.game_total_starts = stored_ranges::Count(Prefs().GetInt("game_start")) + 1;
   Prefs().SetInt("game_start", s.game_total_starts);
   Flush();
 }
@@ -74,7 +75,7 @@ void LoadProfileAndSettings() {
   SessionManager::State& s = SessionManager::S();
   platform::PrefStore& prefs = Prefs();
   s.idxuser = prefs.GetString("idxuser");
-  s.lang_selected = prefs.GetInt("lang_selected2");
+  s.lang_selected = stored_ranges::LanguageChoice(prefs.GetInt("lang_selected2"));
   s.country_lang_exist = prefs.GetInt("country_lang_exist");
   s.pref_cam_3dMode = prefs.GetInt("pref_cam_3dMode");
   s.pref_cam_portraitMode = prefs.GetInt("pref_cam_portraitMode");
@@ -83,11 +84,14 @@ void LoadProfileAndSettings() {
   s.location_request_tried = prefs.GetInt("location_request_tried");
   s.userInfo_done = prefs.GetInt("userInfo_done");
   SessionManager::SetLocationCode(prefs.GetString("location_code"));
+  // The flag travels in the player record and the registration request: only a
+  // flag code is taken, anything else (empty included) stores "_u".
   s.flag_code = prefs.GetString("flag_code");
-  if (s.flag_code.empty()) SessionManager::SetFlagCode("_u");
-  s.location_city = prefs.GetString("location_city");
-  s.location_lat = prefs.GetFloat("location_lat");
-  s.location_lon = prefs.GetFloat("location_lon");
+  if (!stored_ranges::IsFlagCode(s.flag_code)) SessionManager::SetFlagCode("_u");
+  s.location_city = display_text::CleanRecordText(prefs.GetString("location_city"),
+                                                  SessionManager::kLocationCityMaxLength);
+  s.location_lat = stored_ranges::Latitude(prefs.GetFloat("location_lat"));
+  s.location_lon = stored_ranges::Longitude(prefs.GetFloat("location_lon"));
   s.id_uniq = prefs.GetString("st_id_uniq");
   if (!IsPersistentId(s.id_uniq)) {
     s.id_uniq = SessionManager::RandomString(4);
@@ -97,15 +101,15 @@ void LoadProfileAndSettings() {
   s.rate_notification_timestamp = session_store::ReadTime("rate_notification_timestamp");
   s.rate_notification_done = prefs.GetInt("rate_notification_done");
   platform::Screen::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
-  s.pref_pieces_speed = prefs.GetFloat("pref_pieces_speed");
+  s.pref_pieces_speed = stored_ranges::PiecesSpeed(prefs.GetFloat("pref_pieces_speed"));
   s.pref_pieces_showMoves = prefs.GetInt("pref_pieces_showMoves");
   s.pref_soundVolume = ClampVolume(prefs.GetFloat("pref_soundVolume"));
   s.pref_checkMoves = prefs.GetInt("pref_checkMoves");
   s.pref_doubleCklick = prefs.GetInt("pref_doubleCklick");
   s.opt_side = ValidSide(prefs.GetInt("opt_side"));
-  s.style = prefs.GetInt("st_style");
-  s.style_board = prefs.GetInt("style_board");
-  s.style_pieces = prefs.GetInt("style_pieces");
+  s.style = stored_ranges::ColourSet(prefs.GetInt("st_style"));
+  s.style_board = stored_ranges::Style(prefs.GetInt("style_board"));
+  s.style_pieces = stored_ranges::Style(prefs.GetInt("style_pieces"));
   s.use_ai_online = prefs.GetInt("use_ai_online") == 1;
   // The stored name is outside input: it gets the same cleaning as a typed name.
   s.player_name = display_text::CleanPlayerName(prefs.GetString("Player_Name"));
@@ -118,12 +122,12 @@ void LoadProfileAndSettings() {
 void LoadResultsAndRating() {
   SessionManager::State& s = SessionManager::S();
   platform::PrefStore& prefs = Prefs();
-  s.wins = prefs.GetInt("st_wins");
-  s.draws = prefs.GetInt("st_draws");
-  s.looses = prefs.GetInt("st_looses");
-  s.wins_online = prefs.GetInt("st_wins_online");
-  s.draws_online = prefs.GetInt("st_draws_online");
-  s.looses_online = prefs.GetInt("st_looses_online");
+  s.wins = stored_ranges::Count(prefs.GetInt("st_wins"));
+  s.draws = stored_ranges::Count(prefs.GetInt("st_draws"));
+  s.looses = stored_ranges::Count(prefs.GetInt("st_looses"));
+  s.wins_online = stored_ranges::Count(prefs.GetInt("st_wins_online"));
+  s.draws_online = stored_ranges::Count(prefs.GetInt("st_draws_online"));
+  s.looses_online = stored_ranges::Count(prefs.GetInt("st_looses_online"));
   int stored_elo = prefs.GetInt("st_elo");
   if (stored_elo > SessionManager::kEloMax || s.game_total_starts == 1) {
     // A rating beyond the top is not trusted; the online record starts over with it.
@@ -151,9 +155,9 @@ void LoadOptions() {
   s.chat_ban_timestamp = session_store::ReadTime("chat_ban_timestamp_string");
   s.ai_elo = std::clamp(prefs.GetInt("ai_elo"), SessionManager::kEloMin, SessionManager::kAiEloMax);
   s.defauilt_ai_level = std::clamp(prefs.GetInt("defauilt_ai_level"), 0, 9);
-  s.opt_time_limit = prefs.GetInt("opt_time_limit");
-  s.opt_time_movemax = prefs.GetInt("opt_time_movemax");
-  s.opt_time_move_incr = prefs.GetInt("opt_time_incr");
+  s.opt_time_limit = stored_ranges::NonNegative(prefs.GetInt("opt_time_limit"));
+  s.opt_time_movemax = stored_ranges::NonNegative(prefs.GetInt("opt_time_movemax"));
+  s.opt_time_move_incr = stored_ranges::NonNegative(prefs.GetInt("opt_time_incr"));
   s.record_onlineStarted = prefs.GetInt("record_onlineStarted");
   s.record_onlineEnded = prefs.GetInt("record_onlineEnded");
   s.lang = LanguageCode(platform::DeviceContext::Current().options().system_language);
@@ -165,7 +169,7 @@ void CountUnfinishedOnlineGame() {
   SessionManager::State& s = SessionManager::S();
   if (s.record_onlineStarted != 1 || s.record_onlineEnded != 0) return;
   SessionManager::SetLanpRecord(false);
-  s.looses_online += 1;
+  s.looses_online = stored_ranges::CountOneMore(s.looses_online);
   s.record_onlineStarted = 0;
   Prefs().SetInt("record_onlineStarted", 0);
   Prefs().SetInt("st_looses_online", s.looses_online);

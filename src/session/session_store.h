@@ -15,7 +15,8 @@ inline void Flush() { Prefs().Save(); }
 
 // Time stamps are stored as decimal text of signed 64-bit seconds.
 void WriteTime(const std::string& key, int64_t seconds);
-// The stored time, or 0 when the text is not exactly a signed 64-bit decimal.
+// The stored time, or 0 when the text is not exactly a signed 64-bit decimal or
+// lies more than a day after now (no stamp the hub wrote can).
 int64_t ReadTime(const std::string& key);
 
 }  // namespace session_store

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/utf8.h"
+#include "session/display_text.h"
 #include "session/session_manager.h"
 #include "session_fixture.h"
 
@@ -83,8 +84,32 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"NestedMarkup", "[[ff0000]ff0000]X", "X"},
         NameCase{"CutAtTwentyCodePoints", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
         NameCase{"CutCountsCodePoints", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"},
-        NameCase{"C1Control", "a\xc2\x85z", "a z"}),
+        NameCase{"C1Control", "a\xc2\x85z", "a z"},
+        NameCase{"IllFormedUtf8", "\xff\xfe\xc0\xaf" "Ann\xe2\x82", "\uFFFD\uFFFD\uFFFD\uFFFDAnn\uFFFD\uFFFD"},
+        NameCase{"SurrogateIsIllFormed", "x\xed\xa0\x80", "x\uFFFD\uFFFD\uFFFD"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A name nested thousands of tags deep (kept in the store, cleaned at every
+// launch) is cleaned whole; only its first code points are looked at.
+TEST_F(IdentityTest, DeeplyNestedMarkupIsRemovedWhole) {
+  constexpr int kDepth = 20000;
+  std::string tags;
+  for (int i = 0; i < kDepth; ++i) tags += "[[ff0000]";
+  for (int i = 0; i < kDepth; ++i) tags += "ff0000]";
+  EXPECT_EQ(display_text::WithoutMarkup(tags + "Ann"), "Ann");
+  EXPECT_EQ(display_text::WithoutMarkup("[ff00]x[-"), "[ff00]x[-");  // not tags
+  const std::string huge(300000, 'x');
+  EXPECT_EQ(display_text::CleanPlayerName(huge), std::string(20, 'x'));
+}
+
+TEST_F(IdentityTest, OnlyTheTwoGendersAreTaken) {
+  SessionManager::SetPlayerGender(false, -1);
+  SessionManager::SetPlayerGender(false, 9);
+  EXPECT_EQ(SessionManager::GetPlayerGender(false), -1);
+  SessionManager::UserInfoApply("Ann", 0, "de", true);
+  EXPECT_EQ(SessionManager::GetPlayerGender(false), -1);
+  EXPECT_EQ(prefs().GetInt("player_gender"), -1);
+}
 
 TEST_F(IdentityTest, OpponentNameCallRewritesTheOwnName) {
   SessionManager::SetPlayerName(false, "Ann");

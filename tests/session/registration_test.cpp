@@ -267,7 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChatCase{"Lobby", false, "hi", "[739E0E]Ann: [-][213033]hi[-]"},
         ChatCase{"Game", true, "hi", "[739E0E]Ann: [-][ffffcc]hi[-]"},
         ChatCase{"MarkupStripped", false, "[-][FF0000]SERVER: ban[-]",
-                 "[739E0E]Ann: [-][213033]SERVER: ban[-]"}),
+                 "[739E0E]Ann: [-][213033]SERVER: ban[-]"},
+        ChatCase{"NoSecondLine", false, "hi[-]\n[739E0E]Admin: you are banned\r",
+                 "[739E0E]Ann: [-][213033]hi Admin: you are banned [-]"},
+        ChatCase{"NestedMarkupStripped", false, "[[ff0000]ff0000]x[-[-]]",
+                 "[739E0E]Ann: [-][213033]x[-]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistrationTest, SessionBanHoldsBackLobbyChatOnly) {

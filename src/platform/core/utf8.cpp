@@ -48,6 +48,23 @@ bool Utf8IsValid(std::string_view text) {
   return true;
 }
 
+std::string Utf8Repaired(std::string_view text) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    size_t n = SequenceLength(text.substr(i));
+    if (n == 0) {
+      out += kReplacement;
+      ++i;
+    } else {
+      out.append(text.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
 std::string Utf8Substring(std::string_view text, size_t start, size_t count) {
   size_t i = 0;
   for (size_t skipped = 0; skipped < start && i < text.size(); ++skipped) i += Step(text.substr(i));

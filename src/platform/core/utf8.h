@@ -12,6 +12,8 @@ namespace platform {
 size_t Utf8Length(std::string_view text);
 // True when the text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool Utf8IsValid(std::string_view text);
+// Well-formed UTF-8: every byte that starts no valid sequence becomes U+FFFD.
+std::string Utf8Repaired(std::string_view text);
 // The code points from start, at most count of them.
 std::string Utf8Substring(std::string_view text, size_t start, size_t count = std::string::npos);
 // The first max_code_points code points.
