@@ -2,6 +2,7 @@
 // move they make, the double-tap and confirm options, the promotion choice, the
 // captured rows and a stale selection after a take-back.
 #include "board_scene_fixture.h"
+#include "platform/ui/ui_test_access.h"
 
 namespace {
 
@@ -100,6 +101,25 @@ TEST_F(BoardSceneTest, DoubleTapNeedsTheSameSquareInTime) {
   EXPECT_EQ(board_->piece_selected, ChessManager::Index_To_Num("d2"));
 }
 
+TEST_F(BoardSceneTest, PressOnTheMakeMoveButtonMakesTheMoveAndNeverReachesTheBoard) {
+  StartTwoPlayers([](SessionManager::State& s) { s.pref_checkMoves = 1; });
+  TapSquare("g1");
+  TapSquare("f3");
+  ASSERT_EQ(board_->makeMove_pendingSquare, ChessManager::Index_To_Num("f3"));
+  const platform::Vector2 button =
+      Run([] { return platform::ui::WidgetScreenCenter("UI Root/panel_game/makeMove_landscape/button_MakeMove"); });
+  ASSERT_GE(button.x, 0.0f);
+  // The button lies over the board; its press is the interface's alone.
+  const int square_under = Run([&] { return TouchManager::SquareUnder(button); });
+  ASSERT_GE(square_under, 0);
+  ASSERT_FALSE(Run([&] { return chess_->board[square_under].has_value(); })) << "a press there would only deselect";
+  host_->Tap(button);
+  host_->Step(2);
+  EXPECT_EQ(chess_->moverec_index, 1);
+  WaitForLocalTurn();
+  EXPECT_EQ(PieceOn("f3")->type, "N");
+}
+
 TEST_F(BoardSceneTest, MakeMoveButtonDoesNothingOnceTheTurnHasPassed) {
   StartTwoPlayers([](SessionManager::State& s) { s.pref_checkMoves = 1; });
   TapSquare("e2");
@@ -123,7 +143,8 @@ TEST_F(BoardSceneTest, PawnOnTheLastRankWaitsForThePromotionLetter) {
   TapSquare("e1");
   EXPECT_TRUE(board_->pending_promotion);
   EXPECT_EQ(board_->piece_selected, ChessManager::Index_To_Num("b7"));
-  Run([&] { board_->OnPromotionSelected("N"); });
+  // The game screen's promotion choice hands the letter on.
+  ASSERT_TRUE(Run([] { return platform::ui::ClickPath("UI Root/panel_Promotion/button_promN"); }));
   EXPECT_FALSE(board_->pending_promotion);
   WaitForLocalTurn();
   ASSERT_NE(PieceOn("b8"), nullptr);
