@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "app/game_scene_hud.h"
 #include "app/game_scene_board.h"
+#include "app/services_objects.h"
 #include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
 #include "engine/orlek_manager.h"
@@ -22,6 +23,7 @@ namespace {
 void AddServices() {
   GameObject::Create("NetConnector").AddComponent<NetConnector>();
   GameObject::Create("ReplayManager").AddComponent<ReplayManager>();
+  AddServiceObjects();
 }
 
 }  // namespace

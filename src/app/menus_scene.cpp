@@ -2,6 +2,7 @@
 // controller and the interface of all screens.
 #include "app/menu_scene_parts.h"
 #include "app/scenes.h"
+#include "app/services_objects.h"
 #include "game_screen/replay_manager.h"
 #include "menus/lang_international.h"
 #include "menus/menu_manager.h"
@@ -10,9 +11,6 @@
 #include "online/network_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/ui_root.h"
-#include "services/ad_manager.h"
-#include "services/google_analytics.h"
-#include "services/vireo_sdk.h"
 #include "session/session_manager.h"
 
 using platform::GameObject;
@@ -31,9 +29,7 @@ void AddServices() {
   GameObject::Create("ReplayManager").AddComponent<ReplayManager>();
   GameObject::Create("NetConnector").AddComponent<NetConnector>();
   GameObject::Create("NetworkManager").AddComponent<NetworkManager>();
-  GameObject::Create("AdManager").AddComponent<AdManager>();
-  GameObject::Create("GoogleAnalytics").AddComponent<GoogleAnalytics>();
-  GameObject::Create("VireoSdk").AddComponent<VireoSdk>();
+  AddServiceObjects();
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+// The process-wide ad and analytics services, each on its own object, and the
+// cross-promotion canvas the ads wrapper makes once per run: the catalogue with
+// its grid, carousel and local-ad popups, the quit dialog and the back key.
+void AddServiceObjects();
