@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "app/scenes.h"
+#include "platform/runtime/game_object.h"
+#include "session/session_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_host.h"
@@ -33,16 +35,18 @@ constexpr int kMaxScriptFrames = 60 * 60 * 10;
 constexpr const char* kUsage =
     "usage: chess_game [options]\n"
     "  --headless           run without a window (virtual clock, fresh data folder)\n"
-    "  --scene N            start at scene N (0 consent, 1 menus, 2 game)\n"
+    "  --scene N            start at scene N (0 consent, 1 menus, 2 a one-player game as white)\n"
     "  --frames N           run N frames, then quit\n"
     "  --script FILE        play a script of timed taps and checks\n"
     "  --screenshot-dir DIR where the script's screenshots go (default: .)\n"
     "  --data-dir DIR       the folder for preferences and saved files\n"
-    "  --size WxH           the window's size in pixels\n";
+    "  --size WxH           the window's size in pixels\n"
+    "  --verbose            write every log line to the console\n";
 
 struct Options {
   bool headless = false;
   bool help = false;
+  bool verbose = false;
   int scene = kConsentScene;
   int frames = -1;  // until the application quits
   std::string script;
@@ -80,6 +84,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     std::optional<std::string_view> v;
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--scene" && (v = value())) {
@@ -126,6 +132,21 @@ platform::DeviceOptions DeviceOptionsFor(const Options& options, platform::Clock
   device.system_language = platform::SystemLanguageFromEnvironment();
   if (std::string id = platform::DeviceIdFromMachine(); !id.empty()) device.device_id = id;
   return device;
+}
+
+// Starting at the game scene skips the scenes that make the session hub and the
+// menu that chooses the game; this does what they would for a one-player game
+// with the stored options, the player taking white.
+void StartAtScene(platform::HeadlessHost& device, int scene) {
+  if (scene == kGameScene) {
+    device.Run([] {
+      platform::GameObject::Create("SessionManager").AddComponent<SessionManager>();
+      SessionManager::SetGameMode(GameMode::OneP);
+      SessionManager::S().opt_side = 1;
+      SessionManager::ApplyGameOptions();
+    });
+  }
+  device.LoadScene(scene);
 }
 
 #ifdef HAVE_DESKTOP
@@ -235,6 +256,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (options->verbose) platform::Log::SetConsoleLevel(platform::LogLevel::Info);
   platform::SystemClock clock;
   platform::HeadlessHost device(DeviceOptionsFor(*options, options->headless ? nullptr : &clock),
                                 RegisterGameScenes);
@@ -242,7 +264,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "chess_game: there is no scene %d\n", options->scene);
     return 2;
   }
-  device.LoadScene(options->scene);
+  StartAtScene(device, options->scene);
   if (options->headless) return RunHeadless(*options, device);
 #ifdef HAVE_DESKTOP
   return RunDesktop(*options, device);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/host/desktop_input.h"
 
 namespace platform {
@@ -134,6 +136,14 @@ TEST(DesktopInputTest, KeysMapToTheGamesKeysWithoutRepeats) {
             (std::vector<E>{{Kind::KeyUp, static_cast<int>(KeyCode::F1), 0, 0}}));
   EXPECT_TRUE(input.Translate(Key(true, SDLK_q), kWidth, kHeight).empty());
   EXPECT_EQ(KeyFromSdl(SDLK_AC_BACK), KeyCode::Escape);
+  // What the keys type goes to text fields as UTF-8.
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::strcpy(typed.text.text, "\xD0\x96");
+  auto text = input.Translate(typed, kWidth, kHeight);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].event.kind, Kind::Text);
+  EXPECT_EQ(text[0].event.text, "\xD0\x96");
 }
 
 }  // namespace

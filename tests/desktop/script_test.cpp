@@ -22,6 +22,7 @@ TEST(ScriptParseTest, ReadsEveryStepWithItsLine) {
       "wait_object UI Root/panel_game 5\n"
       "wait_log OnEngineAnswer: 30\n"
       "screenshot board_3d\n"
+      "point #touch_plane/28\n"
       "quit\n",
       error);
   ASSERT_TRUE(steps) << error;
@@ -33,7 +34,8 @@ TEST(ScriptParseTest, ReadsEveryStepWithItsLine) {
       {Kind::WaitObject, "UI Root/panel_game", 5.0, 7},
       {Kind::WaitLog, "OnEngineAnswer:", 30.0, 8},
       {Kind::Screenshot, "board_3d", 0.0, 9},
-      {Kind::Quit, "", 0.0, 10},
+      {Kind::Point, "#touch_plane/28", 0.0, 10},
+      {Kind::Quit, "", 0.0, 11},
   };
   EXPECT_EQ(*steps, expected);
 }
@@ -101,7 +103,9 @@ class ScriptPlayerTest : public ::testing::Test {
 };
 
 TEST_F(ScriptPlayerTest, TapLandsWhereTheCameraShowsTheObject) {
-  auto touches = Play("tap #touch_plane/12\ntap 12\nscreenshot after\n");
+  LogCapture log;
+  auto touches = Play("tap #touch_plane/12\ntap 12\nscreenshot after\npoint 12\n");
+  EXPECT_TRUE(log.Contains("point 12 200 400"));
   ASSERT_TRUE(player_->done());
   EXPECT_FALSE(player_->failed()) << player_->failure();
   // Two taps, each a begin and an end at the screen centre, never overlapping.

@@ -12,8 +12,10 @@
 #include "platform/host/desktop_input.h"
 #include "platform/host/headless_host.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/text_rasterizer.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/ui_label.h"
 
 namespace platform {
 namespace {
@@ -49,6 +51,7 @@ void FitToDisplay(int& width, int& height) {
 DesktopHost::DesktopHost(HeadlessHost& device) : device_(device), input_(std::make_unique<DesktopInput>()) {}
 
 DesktopHost::~DesktopHost() {
+  if (renderer_) device_.Run([] { UILabel::SetMeasureHook(nullptr); });
   audio_.reset();
   if (gl_) {
     SDL_GL_MakeCurrent(window_, gl_);
@@ -64,11 +67,23 @@ DesktopHost::~DesktopHost() {
 }
 
 bool DesktopHost::Open(const DesktopWindowOptions& options, std::string& error) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !asked) {
+    error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return false;
   }
   sdl_started_ = true;
+  // Without a display SDL falls back to drawing off screen, where nobody would see
+  // the game; that counts as no display unless the driver was asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    error = "no display";
+    return false;
+  }
   if (TTF_Init() != 0) {
     error = std::string("no font rendering: ") + TTF_GetError();
     return false;
@@ -96,10 +111,15 @@ bool DesktopHost::Open(const DesktopWindowOptions& options, std::string& error) 
   // a real monitor free of tearing and costs nothing where there is none.
   SDL_GL_SetSwapInterval(1);
   renderer_ = std::make_unique<FrameRenderer>();
+  // Labels are laid out with the sizes the fonts really print at.
+  device_.Run([fonts = &renderer_->fonts()] {
+    UILabel::SetMeasureHook(
+        [fonts](const UILabel& label) { return MeasureText(*fonts, label.ProcessedRuns(), label.fontSize()); });
+  });
   if (!options.sounds_folder.empty()) audio_ = std::make_unique<DesktopAudio>(options.sounds_folder);
   SDL_StartTextInput();
   SyncScreenSize();
-  Log::Info(std::string("Desktop window ") + std::to_string(width_) + "x" + std::to_string(height_) + ", " +
+  Log::Info("Desktop window " + std::to_string(width_) + "x" + std::to_string(height_) + " on " + driver + ", " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
@@ -110,9 +130,10 @@ double DesktopHost::FramePeriod(int target_frame_rate) {
   return 1.0 / (target_frame_rate > 0 ? target_frame_rate : kDefaultFrameRate);
 }
 
-void DesktopHost::Run() {
+void DesktopHost::Run(double max_seconds) {
   double last = MonotonicSeconds();
-  while (!quit()) {
+  const double end = max_seconds >= 0.0 ? last + max_seconds : -1.0;
+  while (!quit() && (end < 0.0 || MonotonicSeconds() < end)) {
     const double start = MonotonicSeconds();
     Frame(static_cast<float>(std::min<double>(start - last, kMaxFrameTime)));
     last = start;
@@ -129,11 +150,16 @@ void DesktopHost::Frame(float dt) {
     device_.Run([&] { device_.prefs().Save(); });
     return;
   }
+  bool drew = false;
   device_.Run([&] {
     SyncScreenSize();
-    renderer_->Draw(device_.world(), width_, height_);
+    // A frame that shows what the last one showed is not drawn again; the window
+    // keeps the last picture. A screenshot or an uncovered window needs a fresh one.
+    drew = renderer_->Draw(device_.world(), width_, height_, !screenshots_.empty() || redraw_);
     if (audio_) audio_->Update(device_.world());
   });
+  redraw_ = false;
+  if (!drew) return;
   // Read before the swap, while the picture is still in the back buffer.
   WriteScreenshots();
   SDL_GL_SwapWindow(window_);
@@ -152,8 +178,9 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
     device_.Run([] { Application::Quit(); });
     return;
   }
-  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    device_.Run([&] { SyncScreenSize(); });
+  if (event.type == SDL_WINDOWEVENT) {
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) device_.Run([&] { SyncScreenSize(); });
+    redraw_ = true;
     return;
   }
   for (const TimedInput& input : input_->Translate(event, width_, height_)) {

@@ -42,8 +42,8 @@ class DesktopHost {
 
   // Opens the window; false with the reason in error (no display, no OpenGL 3.3).
   bool Open(const DesktopWindowOptions& options, std::string& error);
-  // Runs frames until the application has quit.
-  void Run();
+  // Runs frames until the application has quit, or for at most max_seconds.
+  void Run(double max_seconds = -1.0);
   // One frame of dt seconds: events, the device's frame, drawing, sound.
   void Frame(float dt);
   bool quit() const;
@@ -77,6 +77,7 @@ class DesktopHost {
   int width_ = 0;
   int height_ = 0;
   bool sdl_started_ = false;
+  bool redraw_ = true;  // the window needs a picture even if nothing changed
 };
 
 }  // namespace platform

@@ -86,6 +86,8 @@ std::vector<TimedInput> DesktopInput::Translate(const SDL_Event& e, int width, i
       }
       return {Now(begin ? Kind::TouchBegin : Kind::TouchMove, finger, at)};
     }
+    case SDL_TEXTINPUT:
+      return {{InputEvent(Kind::Text, 0, {}, e.text.text), 0}};
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return {};

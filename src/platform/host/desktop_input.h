@@ -4,7 +4,8 @@
 // position is the mouse position; real touches are fingers of their own. The
 // wheel becomes the two-finger pinch the camera zooms with: two fingers far off
 // the screen (so that nothing is pressed) spread apart or close in over two
-// frames. Keys map to the few the game reads; Escape is the phone's back key.
+// frames. Keys map to the few the game reads; Escape is the phone's back key;
+// typed text goes to the interface's text fields.
 #include <SDL2/SDL.h>
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "platform/host/desktop_script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "platform/host/headless_host.h"
@@ -8,6 +9,8 @@
 #include "platform/runtime/camera.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/ui_widget.h"
 
 namespace platform {
 namespace {
@@ -56,9 +59,12 @@ bool ParseLine(std::string_view command, std::string_view rest, ScriptStep& step
     if (!value) return why = "wait needs seconds", false;
     step.kind = Kind::Wait;
     step.seconds = *value;
-  } else if (command == "tap" || command == "key" || command == "screenshot") {
+  } else if (command == "tap" || command == "key" || command == "screenshot" || command == "point") {
     if (rest.empty()) return why = std::string(command) + " needs an argument", false;
-    step.kind = command == "tap" ? Kind::Tap : command == "key" ? Kind::Key : Kind::Screenshot;
+    step.kind = command == "tap"   ? Kind::Tap
+                : command == "key" ? Kind::Key
+                : command == "point" ? Kind::Point
+                                     : Kind::Screenshot;
     step.argument = std::string(rest);
     if (step.kind == Kind::Key && KeyFromName(rest) == KeyCode::None) return why = "unknown key", false;
     if (step.kind == Kind::Screenshot && rest.find_first_of("/\\") != std::string_view::npos) {
@@ -149,6 +155,13 @@ void ScriptPlayer::BeforeFrame(float dt) {
   ++step_frames_;
 }
 
+std::optional<Vector2> ScriptPlayer::PointOf(const std::string& target) {
+  return device_.Run([&]() -> std::optional<Vector2> {
+    GameObject* object = FindTarget(target);
+    return object ? ScreenPointOf(*object) : std::nullopt;
+  });
+}
+
 void ScriptPlayer::Fail(const ScriptStep& step, const std::string& why) {
   failure_ = "script line " + std::to_string(step.line) + ": " + why;
   Log::Error(failure_);
@@ -164,10 +177,7 @@ bool ScriptPlayer::Perform(const ScriptStep& step) {
       // The press goes in with one frame, its release with the next; the step
       // ends after both, so two taps never overlap.
       if (step_frames_ > 0) return step_frames_ >= 2;
-      auto point = device_.Run([&]() -> std::optional<Vector2> {
-        GameObject* object = FindTarget(step.argument);
-        return object ? ScreenPointOf(*object) : std::nullopt;
-      });
+      auto point = PointOf(step.argument);
       if (!point) return Fail(step, "nothing to tap at " + step.argument), false;
       input.Queue({InputEvent::Kind::MouseMove, 0, *point});
       input.Queue({InputEvent::Kind::TouchBegin, kTapFinger, *point});
@@ -196,8 +206,17 @@ bool ScriptPlayer::Perform(const ScriptStep& step) {
       if (step_time_ > step.seconds) Fail(step, "no log line with \"" + step.argument + "\" in time");
       return false;
     case Kind::Screenshot:
+      // Done once the frame it pictures has been drawn.
+      if (step_frames_ > 0) return true;
       if (screenshot_) screenshot_(step.argument);
+      return false;
+    case Kind::Point: {
+      auto point = PointOf(step.argument);
+      if (!point) return Fail(step, "no point for " + step.argument), false;
+      Log::Info("point " + step.argument + " " + std::to_string(std::lround(point->x)) + " " +
+                std::to_string(std::lround(point->y)));
       return true;
+    }
     case Kind::Quit:
       device_.Run([] { Application::Quit(); });
       return true;
@@ -209,6 +228,11 @@ bool ScriptPlayer::Perform(const ScriptStep& step) {
 
 namespace platform {
 
-std::optional<Vector2> WidgetScreenPoint(GameObject&) { return std::nullopt; }
+std::optional<Vector2> WidgetScreenPoint(GameObject& object) {
+  const UIWidget* widget = object.GetComponent<UIWidget>();
+  const UIRoot* root = widget ? widget->root() : nullptr;
+  if (!root || !widget->IsVisible()) return std::nullopt;
+  return root->UIToScreen(widget->WorldRect().center());
+}
 
 }  // namespace platform

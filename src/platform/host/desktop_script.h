@@ -7,6 +7,7 @@
 //   wait_object TARGET SECONDS   until the target is active (fails after SECONDS)
 //   wait_log TEXT SECONDS        until a log line holds TEXT (the rest of the line)
 //   screenshot NAME              a PNG of the next frame, NAME.png
+//   point TARGET                 logs "point TARGET X Y", the target's screen point
 //   quit                         the application quits
 // A TARGET is an object path or name ("UI Root/panel_main/btn_play"), or
 // "#tag/name" for the object of that tag and name ("#touch_plane/12"). A widget's
@@ -28,7 +29,7 @@ class GameObject;
 class HeadlessHost;
 
 struct ScriptStep {
-  enum class Kind { Wait, Tap, Key, WaitObject, WaitLog, Screenshot, Quit };
+  enum class Kind { Wait, Tap, Key, WaitObject, WaitLog, Screenshot, Point, Quit };
   Kind kind = Kind::Wait;
   std::string argument;  // target, key name, log text or screenshot name
   double seconds = 0.0;  // of a wait, or the time-out of a wait_object or wait_log
@@ -63,6 +64,7 @@ class ScriptPlayer {
   // True when the step has finished and the next may run in this frame.
   bool Perform(const ScriptStep& step);
   void Fail(const ScriptStep& step, const std::string& why);
+  std::optional<Vector2> PointOf(const std::string& target);
 
   std::vector<ScriptStep> steps_;
   HeadlessHost& device_;

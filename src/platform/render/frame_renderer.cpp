@@ -11,14 +11,20 @@ namespace platform {
 
 FrameRenderer::FrameRenderer() : textures_(fonts_), scene_(meshes_, textures_), ui_(fonts_, textures_) {}
 
-void FrameRenderer::Draw(World& world, int width, int height) {
+bool FrameRenderer::Draw(World& world, int width, int height, bool force) {
+  meshes_.BeginFrame();
+  const uint64_t signature = scene_.Prepare(world, width, height) * 31 + ui_.Prepare(width, height);
+  if (drawn_ && !force && signature == last_signature_) return false;
+  last_signature_ = signature;
+  drawn_ = true;
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
   glClearColor(kClear[0], kClear[1], kClear[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  scene_.Draw(world, width, height);
-  ui_.Draw(world, width, height);
+  scene_.Draw();
+  ui_.Draw();
   meshes_.ReleaseUnused();
+  return true;
 }
 
 SurfacePtr FrameRenderer::ReadPixels(int width, int height) const {

@@ -2,6 +2,7 @@
 // Draws one frame of a device into the current OpenGL context: the clear colour,
 // the cameras' 3D views, then the interface on top. Holds every GPU resource the
 // drawing needs, so it must live and die while its context is current.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,10 +23,13 @@ class FrameRenderer {
   static constexpr float kClear[3] = {0.10f, 0.11f, 0.14f};
 
   FrameRenderer();
-  void Draw(World& world, int width, int height);
+  // Draws the frame, unless it would show exactly what the last drawn one showed
+  // (and force is off); true when it drew.
+  bool Draw(World& world, int width, int height, bool force = false);
   // The picture last drawn, top row first.
   SurfacePtr ReadPixels(int width, int height) const;
 
+  FontLibrary& fonts() { return fonts_; }
   const MeshBuffers& meshes() const { return meshes_; }
   const SceneRenderer& scene() const { return scene_; }
   const UiRenderer& ui() const { return ui_; }
@@ -36,6 +40,8 @@ class FrameRenderer {
   MeshBuffers meshes_;
   SceneRenderer scene_;
   UiRenderer ui_;
+  uint64_t last_signature_ = 0;
+  bool drawn_ = false;
 };
 
 // Writes an image as a PNG file; false (and a log line) when it cannot.

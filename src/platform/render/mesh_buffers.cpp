@@ -21,6 +21,17 @@ uint64_t HashBytes(uint64_t h, const std::vector<T>& values) {
   return (h ^ n) * 0x100000001b3ULL;
 }
 
+// The triangle lists after the first; meshes from before sub-meshes have none.
+template <class M>
+const std::vector<std::vector<int>>& SubMeshes(const M& mesh) {
+  static const std::vector<std::vector<int>> kNone;
+  if constexpr (requires { mesh.subMeshes; }) {
+    return mesh.subMeshes;
+  } else {
+    return kNone;
+  }
+}
+
 }  // namespace
 
 uint64_t MeshFingerprint(const Mesh& mesh) {
@@ -28,7 +39,9 @@ uint64_t MeshFingerprint(const Mesh& mesh) {
   h = HashBytes(h, mesh.vertices);
   h = HashBytes(h, mesh.normals);
   h = HashBytes(h, mesh.uv);
-  return HashBytes(h, mesh.triangles);
+  h = HashBytes(h, mesh.triangles);
+  for (const std::vector<int>& list : SubMeshes(mesh)) h = HashBytes(h, list);
+  return h;
 }
 
 MeshBuffers::~MeshBuffers() {
@@ -36,12 +49,14 @@ MeshBuffers::~MeshBuffers() {
 }
 
 const GpuMesh* MeshBuffers::Get(const std::shared_ptr<Mesh>& mesh) {
-  if (!mesh || mesh->triangles.empty() || !mesh->IsValid()) return nullptr;
+  if (!mesh || mesh->vertices.empty() || !mesh->IsValid()) return nullptr;
   Entry& entry = entries_[mesh.get()];
   if (entry.mesh.lock() != mesh) {  // a new mesh, or a new one at a freed one's address
     Free(entry.gpu);
     entry.mesh = mesh;
   }
+  if (entry.checked_frame == frame_ && entry.gpu.vao != 0) return &entry.gpu;
+  entry.checked_frame = frame_;
   uint64_t fingerprint = MeshFingerprint(*mesh);
   if (entry.gpu.vao == 0 || entry.gpu.fingerprint != fingerprint) {
     Upload(*mesh, entry.gpu);
@@ -78,7 +93,14 @@ void MeshBuffers::Upload(const Mesh& given, GpuMesh& gpu) {
     Vector2 t = i < mesh.uv.size() ? mesh.uv[i] : Vector2::Zero();
     data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y});
   }
-  std::vector<GLuint> indices(mesh.triangles.begin(), mesh.triangles.end());
+  std::vector<GLuint> indices;
+  gpu.sub_meshes.clear();
+  auto add_list = [&](const std::vector<int>& list) {
+    gpu.sub_meshes.push_back({static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(list.size())});
+    indices.insert(indices.end(), list.begin(), list.end());
+  };
+  add_list(mesh.triangles);
+  for (const std::vector<int>& list : SubMeshes(mesh)) add_list(list);
   if (gpu.vao == 0) {
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(2, gpu.buffers);
@@ -98,7 +120,6 @@ void MeshBuffers::Upload(const Mesh& given, GpuMesh& gpu) {
                           reinterpret_cast<void*>(static_cast<uintptr_t>(attribute * 3 * sizeof(float))));
   }
   glBindVertexArray(0);
-  gpu.index_count = static_cast<GLsizei>(indices.size());
   ++uploads_;
 }
 

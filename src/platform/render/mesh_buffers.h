@@ -8,15 +8,20 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/runtime/render.h"
 
 namespace platform {
 
 struct GpuMesh {
+  struct Range {
+    GLsizei first = 0;  // index of the first index in the shared index buffer
+    GLsizei count = 0;
+  };
   GLuint vao = 0;
   GLuint buffers[2] = {0, 0};  // interleaved vertices, indices
-  GLsizei index_count = 0;
+  std::vector<Range> sub_meshes;  // sub-mesh i is drawn with material i
   uint64_t fingerprint = 0;
 };
 
@@ -27,6 +32,8 @@ class MeshBuffers {
   MeshBuffers(const MeshBuffers&) = delete;
   MeshBuffers& operator=(const MeshBuffers&) = delete;
 
+  // Starts a frame: a mesh's content is looked at once a frame at most.
+  void BeginFrame() { ++frame_; }
   // The GPU copy of a valid mesh, or null for one that cannot be drawn.
   const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh);
   // Releases copies of meshes nobody holds any more.
@@ -37,12 +44,14 @@ class MeshBuffers {
   struct Entry {
     std::weak_ptr<Mesh> mesh;
     GpuMesh gpu;
+    uint64_t checked_frame = 0;
   };
   void Upload(const Mesh& mesh, GpuMesh& gpu);
   static void Free(GpuMesh& gpu);
 
   std::unordered_map<const Mesh*, Entry> entries_;
   size_t uploads_ = 0;
+  uint64_t frame_ = 1;
 };
 
 // A hash of a mesh's whole content, so that an edit in place is noticed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/frame_hash.h"
 #include "platform/render/mesh_buffers.h"
 #include "platform/render/texture_cache.h"
 #include "platform/runtime/camera.h"
@@ -67,11 +68,11 @@ bool NameHas(const std::string& name, std::initializer_list<const char*> words) 
                      [&](const char* w) { return name.find(w) != std::string::npos; });
 }
 
-std::vector<MeshRenderer*> VisibleRenderers(World& world) {
-  std::vector<MeshRenderer*> out;
+std::vector<Renderer*> VisibleRenderers(World& world) {
+  std::vector<Renderer*> out;
   for (GameObject* object : world.Objects()) {
     if (!object->activeInHierarchy()) continue;
-    for (MeshRenderer* r : object->GetComponents<MeshRenderer>()) {
+    for (Renderer* r : object->GetComponents<Renderer>()) {
       if (r->visible() && r->sharedMaterial()) out.push_back(r);
     }
   }
@@ -91,80 +92,105 @@ bool IsUnlit(const Material& material) {
 SceneRenderer::SceneRenderer(MeshBuffers& meshes, TextureCache& textures)
     : meshes_(meshes), textures_(textures), program_(kVertexShader, kFragmentShader, "scene") {}
 
-void SceneRenderer::Draw(World& world, int width, int height) {
-  draw_calls_ = 0;
-  if (!program_.valid() || width <= 0 || height <= 0) return;
+uint64_t SceneRenderer::Prepare(World& world, int width, int height) {
+  views_.clear();
+  if (!program_.valid() || width <= 0 || height <= 0) return 0;
   std::vector<Camera*> cameras;
   for (Camera* c : LiveComponents<Camera>()) {
     if (c->isActiveAndEnabled()) cameras.push_back(c);
   }
-  if (cameras.empty()) return;
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-  std::vector<MeshRenderer*> renderers = VisibleRenderers(world);
+  // The meshes and world matrices are the same for every camera; gathered once.
+  std::vector<Item> items;
+  for (Renderer* r : VisibleRenderers(world)) {
+    MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+    const GpuMesh* mesh = filter ? meshes_.Get(filter->mesh) : nullptr;
+    if (mesh) items.push_back({r, mesh, Matrix4::World(r->transform()), 0.0f});
+  }
+  FrameHash hash;
+  hash.Add(width).Add(height);
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  for (const Camera* camera : cameras) {
+    const Transform& eye = camera->transform();
+    View& view = views_.emplace_back();
+    view.view_projection = Matrix4::Projection(*camera, aspect) * Matrix4::View(eye);
+    view.position = eye.position();
+    view.forward = eye.forward();
+    view.orthographic = camera->orthographic();
+    hash.Add(view.view_projection.m);
+    for (Item item : items) {
+      Vector3 origin{item.world.at(0, 3), item.world.at(1, 3), item.world.at(2, 3)};
+      item.depth = Vector3::Dot(origin - view.position, view.forward);
+      (IsTransparent(*item.renderer->sharedMaterial()) ? view.transparent : view.opaque).push_back(item);
+    }
+    std::stable_sort(view.opaque.begin(), view.opaque.end(),
+                     [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::stable_sort(view.transparent.begin(), view.transparent.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  }
+  for (const Item& item : items) {
+    hash.Add(item.mesh->fingerprint).Add(item.world.m);
+    for (const auto& material : item.renderer->sharedMaterials()) {
+      if (material) hash.Add(*material);
+    }
+  }
+  return hash.value();
+}
+
+void SceneRenderer::Draw() {
+  draw_calls_ = 0;
+  if (views_.empty()) return;
   program_.Use();
   glUniform3f(program_.Uniform("uToLight"), kToLight.x, kToLight.y, kToLight.z);
   glUniform1i(program_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
-  const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  for (const Camera* camera : cameras) {
+  for (const View& view : views_) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCamera(*camera, renderers, aspect);
+    DrawView(view);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers, float aspect) {
-  const Transform& eye = camera.transform();
-  const Matrix4 view_projection = Matrix4::Projection(camera, aspect) * Matrix4::View(eye);
-  const Vector3 forward = eye.forward();
-  const Vector3 position = eye.position();
-  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, view_projection.m.data());
-  glUniform3f(program_.Uniform("uEye"), position.x, position.y, position.z);
-  glUniform3f(program_.Uniform("uViewForward"), forward.x, forward.y, forward.z);
-  glUniform1i(program_.Uniform("uOrthographic"), camera.orthographic() ? 1 : 0);
-
-  std::vector<Item> opaque, transparent;
-  for (MeshRenderer* r : renderers) {
-    Item item{r, Matrix4::World(r->transform()), 0.0f};
-    Vector3 origin{item.world.at(0, 3), item.world.at(1, 3), item.world.at(2, 3)};
-    item.depth = Vector3::Dot(origin - position, forward);
-    (IsTransparent(*r->sharedMaterial()) ? transparent : opaque).push_back(item);
-  }
-  std::stable_sort(transparent.begin(), transparent.end(),
-                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
-
+void SceneRenderer::DrawView(const View& view) {
+  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, view.view_projection.m.data());
+  glUniform3f(program_.Uniform("uEye"), view.position.x, view.position.y, view.position.z);
+  glUniform3f(program_.Uniform("uViewForward"), view.forward.x, view.forward.y, view.forward.z);
+  glUniform1i(program_.Uniform("uOrthographic"), view.orthographic ? 1 : 0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Item& item : opaque) DrawItem(item);
+  for (const Item& item : view.opaque) DrawItem(item);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const Item& item : transparent) DrawItem(item);
+  for (const Item& item : view.transparent) DrawItem(item);
 }
 
 void SceneRenderer::DrawItem(const Item& item) {
-  MeshFilter* filter = item.renderer->gameObject().GetComponent<MeshFilter>();
-  if (!filter) return;
-  const GpuMesh* gpu = meshes_.Get(filter->mesh);
-  if (!gpu) return;
-  const Material& material = *item.renderer->sharedMaterial();
+  const GpuMesh* gpu = item.mesh;
   const std::array<float, 9> normal = NormalMatrix(item.world);
   glUniformMatrix4fv(program_.Uniform("uWorld"), 1, GL_FALSE, item.world.m.data());
   glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
-  glUniform4f(program_.Uniform("uColor"), material.color.r, material.color.g, material.color.b, material.color.a);
-  glUniform4f(program_.Uniform("uUvTransform"), material.mainTextureScale.x, material.mainTextureScale.y,
-              material.mainTextureOffset.x, material.mainTextureOffset.y);
-  glUniform1f(program_.Uniform("uLit"), IsUnlit(material) ? 0.0f : 1.0f);
-  glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture).id());
   glBindVertexArray(gpu->vao);
-  glDrawElements(GL_TRIANGLES, gpu->index_count, GL_UNSIGNED_INT, nullptr);
-  ++draw_calls_;
+  // Sub-mesh i with material i; a sub-mesh with no material of its own is not drawn.
+  const auto& materials = item.renderer->sharedMaterials();
+  for (size_t i = 0; i < gpu->sub_meshes.size() && i < materials.size(); ++i) {
+    if (!materials[i] || gpu->sub_meshes[i].count == 0) continue;
+    const Material& material = *materials[i];
+    glUniform4f(program_.Uniform("uColor"), material.color.r, material.color.g, material.color.b, material.color.a);
+    glUniform4f(program_.Uniform("uUvTransform"), material.mainTextureScale.x, material.mainTextureScale.y,
+                material.mainTextureOffset.x, material.mainTextureOffset.y);
+    glUniform1f(program_.Uniform("uLit"), IsUnlit(material) ? 0.0f : 1.0f);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture).id());
+    glDrawElements(GL_TRIANGLES, gpu->sub_meshes[i].count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(gpu->sub_meshes[i].first) * sizeof(GLuint)));
+    ++draw_calls_;
+  }
 }
 
 }  // namespace platform

@@ -1,9 +1,14 @@
 #pragma once
 // Draws what the cameras see: every enabled mesh renderer on an active object with
-// its material's colour and texture (with its scale and offset), lit by one light
-// and ambient. Opaque materials first, then transparent ones back to front with
-// depth writes off. Cameras draw in the order of their depth, each over the
+// its materials' colours and textures (with scale and offset), sub-mesh i with
+// material i, lit by one light and ambient. Opaque materials first, nearest
+// first so hidden fragments are skipped, then transparent ones back to front
+// with depth writes off. Cameras draw in the order of their depth, each over the
 // previous one's picture with a fresh depth buffer.
+//
+// Prepare gathers the frame and returns a signature of everything that shows in
+// it; a frame whose signature equals the last drawn one need not be drawn again.
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/gl_program.h"
@@ -11,11 +16,11 @@
 
 namespace platform {
 
-class Camera;
 class MeshBuffers;
-class MeshRenderer;
+class Renderer;
 class TextureCache;
 class World;
+struct GpuMesh;
 struct Material;
 
 // Whether a material is drawn blended: a colour with alpha below one, or a shader
@@ -27,22 +32,32 @@ bool IsUnlit(const Material& material);
 class SceneRenderer {
  public:
   SceneRenderer(MeshBuffers& meshes, TextureCache& textures);
-  // Draws every live camera's view into a viewport of the given pixel size.
-  void Draw(World& world, int width, int height);
+  // Gathers every live camera's view for a viewport of the given pixel size.
+  uint64_t Prepare(World& world, int width, int height);
+  // Draws what Prepare gathered.
+  void Draw();
   int drawCalls() const { return draw_calls_; }
 
  private:
   struct Item {
-    MeshRenderer* renderer;
+    const Renderer* renderer;
+    const GpuMesh* mesh;
     Matrix4 world;
     float depth;  // distance along the camera's forward, for sorting
   };
-  void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& renderers, float aspect);
+  struct View {
+    Matrix4 view_projection;
+    Vector3 position, forward;
+    bool orthographic;
+    std::vector<Item> opaque, transparent;
+  };
+  void DrawView(const View& view);
   void DrawItem(const Item& item);
 
   MeshBuffers& meshes_;
   TextureCache& textures_;
   GlProgram program_;
+  std::vector<View> views_;
   int draw_calls_ = 0;
 };
 

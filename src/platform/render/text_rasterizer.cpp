@@ -108,6 +108,22 @@ std::vector<TextLine> SplitTextLines(const std::vector<MarkupRun>& runs, Color b
   return lines;
 }
 
+Vector2 MeasureText(FontLibrary& fonts, const std::vector<MarkupRun>& runs, int pixel_size) {
+  TTF_Font* primary = fonts.Primary(pixel_size);
+  if (!primary) return {};
+  const std::vector<TextLine> lines = SplitTextLines(runs, Color::White());
+  int widest = 0;
+  for (const TextLine& line : lines) {
+    int width = 0;
+    for (const FontPiece& piece : SplitByFont(fonts, line, pixel_size)) {
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(piece.font, piece.text.c_str(), &w, &h) == 0) width += w;
+    }
+    widest = std::max(widest, width);
+  }
+  return {static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(primary) * static_cast<int>(lines.size()))};
+}
+
 SurfacePtr RasterizeText(FontLibrary& fonts, const std::vector<MarkupRun>& runs, const TextStyle& style) {
   TTF_Font* primary = fonts.Primary(style.pixel_size);
   if (!primary) return nullptr;

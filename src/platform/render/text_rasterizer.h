@@ -8,6 +8,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/color_markup.h"
+#include "platform/core/vector2.h"
 #include "platform/render/gl_texture.h"
 
 namespace platform {
@@ -35,6 +36,10 @@ using TextLine = std::vector<TextSegment>;
 // The runs cut into lines at '\n', each run in its own colour or the base one; an
 // empty line stays as an empty list so that blank lines keep their height.
 std::vector<TextLine> SplitTextLines(const std::vector<MarkupRun>& runs, Color base);
+
+// The size the text takes at a pixel size: widest line by the lines' height,
+// outline not included.
+Vector2 MeasureText(FontLibrary& fonts, const std::vector<MarkupRun>& runs, int pixel_size);
 
 // An RGBA image of the text, or null when there is nothing to draw or no font.
 SurfacePtr RasterizeText(FontLibrary& fonts, const std::vector<MarkupRun>& runs, const TextStyle& style);

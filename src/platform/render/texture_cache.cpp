@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
+#include "platform/render/procedural_textures.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/runtime/resources.h"
 
@@ -13,6 +14,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kGlyphPrefix = "glyph:";
+constexpr std::string_view kBlobPrefix = "blob:";
+constexpr std::string_view kArrow = "arrow";
 
 SurfacePtr WhitePixel() {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
@@ -75,6 +78,9 @@ const GlTexture& TextureCache::Get(const std::string& name) {
 
 SurfacePtr TextureCache::Make(const std::string& name) {
   if (name.empty()) return WhitePixel();
+  if (auto piece = ChessGlyphFor(name)) return ChessGlyphImage(fonts_, *piece, kGlyphPixels);
+  if (name.rfind(kBlobPrefix, 0) == 0) return BlobImage(kGlyphPixels);
+  if (name == kArrow) return ArrowImage(kGlyphPixels);
   if (name.rfind(kGlyphPrefix, 0) == 0) {
     char32_t cp = GlyphCodePoint(name);
     return cp ? GlyphImage(fonts_, cp, kGlyphPixels) : nullptr;

@@ -1,10 +1,10 @@
 #pragma once
-// Textures by the name a material or sprite gives: "" is plain white; a name
-// "glyph:X" is one character of the text font drawn white on transparent (X is
-// the character itself, "U+265A" or a decimal code point), so the board's flat
-// icons can use the chess glyphs; any other name is an image file of the assets
-// folder (the name as given, or with ".png"). A name that resolves to nothing is
-// logged once and drawn white.
+// Textures by the name a material or sprite gives: "" is plain white; the made
+// images of procedural_textures.h ("glyph:white_king", "blob:shadow", "arrow");
+// a name "glyph:X" is one character of the text font drawn white on transparent
+// (X is the character itself, "U+265A" or a decimal code point); any other name
+// is an image file of the assets folder (the name as given, or with ".png"). A
+// name that resolves to nothing is logged once and drawn white.
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -1,0 +1,180 @@
+// The game in a real window: a virtual X display with Mesa's software renderer,
+// driven by a click script the way a player would play, checked on the pictures.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/render/frame_renderer.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+// The whole run is bounded, so a hang fails the test instead of blocking the suite.
+constexpr int kTimeoutSeconds = 240;
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  int Distance(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+// The colour the renderer clears to, where nothing is drawn.
+Rgb ClearColour() {
+  auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+  return {byte(FrameRenderer::kClear[0]), byte(FrameRenderer::kClear[1]), byte(FrameRenderer::kClear[2])};
+}
+
+struct GameRun {
+  int exit_code = -1;
+  std::string output;
+  // Screen points the script logged, by target (origin bottom left).
+  std::map<std::string, std::pair<int, int>> points;
+};
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class WindowPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps)";
+    dir_ = fs::temp_directory_path() / ("window_play_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "shots");
+  }
+  void TearDown() override {
+    // Kept on failure, so the pictures can be looked at.
+    if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
+  }
+
+  GameRun Play(const std::string& script, int scene) {
+    std::ofstream(dir_ / "script.txt") << script;
+    const std::string command =
+        "cd " + dir_.string() + " && LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout " +
+        std::to_string(kTimeoutSeconds) + " xvfb-run -a -s '-screen 0 " + std::to_string(kWidth + 80) + "x" +
+        std::to_string(kHeight + 120) + "x24' " + BUILD_DIR "/chess_game --verbose --size " +
+        std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --scene " + std::to_string(scene) +
+        " --data-dir data --script script.txt --screenshot-dir shots > output.txt 2>&1";
+    GameRun run;
+    const int status = std::system(command.c_str());
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = ReadFile(dir_ / "output.txt");
+    std::regex point(R"(point (\S+) (-?\d+) (-?\d+))");
+    for (std::sregex_iterator it(run.output.begin(), run.output.end(), point), end; it != end; ++it) {
+      run.points[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3])};
+    }
+    return run;
+  }
+
+  SurfacePtr Shot(const std::string& name) {
+    SurfacePtr image(IMG_Load((dir_ / "shots" / (name + ".png")).string().c_str()));
+    EXPECT_TRUE(image) << name << ".png was not written";
+    if (!image) return nullptr;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // The game may turn the screen to landscape; the window turns with it.
+    EXPECT_EQ(rgba->w * rgba->h, kWidth * kHeight);
+    return rgba;
+  }
+
+  // The pixel at a screen point (origin bottom left, as the script logs it).
+  static Rgb At(SDL_Surface* image, std::pair<int, int> point) {
+    int x = std::clamp(point.first, 0, image->w - 1);
+    int y = std::clamp(image->h - 1 - point.second, 0, image->h - 1);
+    const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+  // Share of the image's pixels close to the clear colour.
+  static double ClearShare(SDL_Surface* image) {
+    long clear = 0;
+    for (int y = 0; y < image->h; y += 4) {
+      for (int x = 0; x < image->w; x += 4) {
+        if (At(image, {x, y}).Distance(ClearColour()) < 12) ++clear;
+      }
+    }
+    return static_cast<double>(clear) / ((image->w / 4) * (image->h / 4));
+  }
+
+  fs::path dir_;
+};
+
+// The position after the engine's answer to 1.e4, from the line F1 logs.
+std::string LoggedFen(const std::string& output) {
+  std::smatch m;
+  std::regex fen(R"(([1-8pnbrqkPNBRQK]+/){7}[1-8pnbrqkPNBRQK]+ [wb] \S+ \S+ \d+ \d+)");
+  std::string last;
+  for (std::sregex_iterator it(output.begin(), output.end(), fen), end; it != end; ++it) last = (*it)[0];
+  return last;
+}
+
+const char* const kPlayE4 =
+    "point #touch_plane/12\n"  // e2
+    "point #touch_plane/28\n"  // e4
+    "point #touch_plane/16\n"  // a3, a dark square
+    "point #touch_plane/17\n"  // b3, a light one
+    "screenshot board_before\n"
+    "tap #touch_plane/12\n"
+    "wait 0.5\n"
+    "tap #touch_plane/28\n"
+    // Black's answer leaves the first four ranks as they are after 1.e4.
+    "wait_log /4P3/8/PPPP1PPP/RNBQKBNR w 90\n"
+    "wait 2\n"
+    "screenshot board_3d\n"
+    "tap UI Root/panel_game/button_viewSwitch\n"
+    "wait 3\n"
+    "screenshot board_2d\n";
+
+TEST_F(WindowPlayTest, OnePlayerGameFromTheGameSceneShowsTheMove) {
+  GameRun run = Play(std::string("wait_object #touch_plane/12 60\nwait 4\n") + kPlayE4 + "quit\n", 2);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string fen = LoggedFen(run.output);
+  ASSERT_FALSE(fen.empty()) << run.output;
+  // White's pawn stands on e4 and the engine has answered: white is to move.
+  EXPECT_NE(fen.find("/4P3/"), std::string::npos) << fen;
+  EXPECT_NE(fen.find(" w "), std::string::npos) << fen;
+
+  SurfacePtr before = Shot("board_before"), after = Shot("board_3d");
+  ASSERT_TRUE(before && after);
+  for (const char* square : {"#touch_plane/12", "#touch_plane/28", "#touch_plane/16", "#touch_plane/17"}) {
+    ASSERT_TRUE(run.points.count(square)) << square << "\n" << run.output;
+  }
+  const Rgb clear = ClearColour();
+  Rgb dark = At(after.get(), run.points["#touch_plane/16"]), light = At(after.get(), run.points["#touch_plane/17"]);
+  // Both square colours are drawn, and differ.
+  EXPECT_GT(dark.Distance(clear), 30);
+  EXPECT_GT(light.Distance(clear), 30);
+  EXPECT_GT(dark.Distance(light), 30);
+  // The pawn left e2 and stands on e4: both squares changed in the picture.
+  EXPECT_GT(At(before.get(), run.points["#touch_plane/12"]).Distance(At(after.get(), run.points["#touch_plane/12"])), 30);
+  EXPECT_GT(At(before.get(), run.points["#touch_plane/28"]).Distance(At(after.get(), run.points["#touch_plane/28"])), 30);
+  EXPECT_LT(ClearShare(after.get()), 0.5);
+
+  // The flat view shows the pieces as icons on the same squares.
+  SurfacePtr flat = Shot("board_2d");
+  ASSERT_TRUE(flat);
+  EXPECT_GT(At(flat.get(), run.points["#touch_plane/16"]).Distance(clear), 30);
+  EXPECT_LT(ClearShare(flat.get()), 0.5);
+}
+
+}  // namespace
+}  // namespace platform
