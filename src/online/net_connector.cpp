@@ -88,13 +88,6 @@ ConnectionTarget TargetFor(ConnectionType mode) {
   return t;
 }
 
-// Both adapters, kit first, as most sends go out.
-template <class F>
-void OnBothTransports(F&& send) {
-  if (RFC_Manager* kit = RFC_Manager::instance()) send(static_cast<TransportAdapter&>(*kit));
-  if (PhotonNetworkManager* cloud = PhotonNetworkManager::instance()) send(static_cast<TransportAdapter&>(*cloud));
-}
-
 // The current-language text of a word id; the localization offers no lookup by
 // id yet, so the id itself stands in.
 std::string TranslatedWord(const std::string& word_id) { return word_id; }

@@ -1,6 +1,7 @@
 // The lobby list, play requests and automatic matching.
 #include "online/net_connector.h"
 #include "online/network_manager.h"
+#include "online/online_services.h"
 #include "online/online_views.h"
 #include "online/photon_network_manager.h"
 #include "online/player_record.h"
@@ -8,16 +9,6 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "session/session_manager.h"
-
-namespace {
-
-template <class F>
-void OnBothTransports(F&& send) {
-  if (RFC_Manager* kit = RFC_Manager::instance()) send(static_cast<TransportAdapter&>(*kit));
-  if (PhotonNetworkManager* cloud = PhotonNetworkManager::instance()) send(static_cast<TransportAdapter&>(*cloud));
-}
-
-}  // namespace
 
 bool NetConnector::LobbyReady() const { return mOnline != nullptr && mOnline->ready(); }
 

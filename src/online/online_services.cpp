@@ -11,3 +11,8 @@ void EnsureOnlineServices() {
   if (!PhotonNetworkManager::instance()) GameObject::Create("PhotonNetworkManager").AddComponent<PhotonNetworkManager>();
   if (!RFC_Manager::instance()) GameObject::Create("RFC_Manager").AddComponent<RFC_Manager>();
 }
+
+void OnBothTransports(const std::function<void(TransportAdapter&)>& send) {
+  if (RFC_Manager* kit = RFC_Manager::instance()) send(*kit);
+  if (PhotonNetworkManager* cloud = PhotonNetworkManager::instance()) send(*cloud);
+}

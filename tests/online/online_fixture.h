@@ -43,7 +43,9 @@ struct OnlineWorld {
 
 class Device {
  public:
-  Device(OnlineWorld& world, const std::string& name, uint64_t seed) {
+  // Unless `background_lookups`, the server's address and the device's external
+  // address are given up front, so no frame waits on a background thread.
+  Device(OnlineWorld& world, const std::string& name, uint64_t seed, bool background_lookups = false) {
     dir_ = std::filesystem::temp_directory_path() / ("online_device_" + name + "_" + std::to_string(seed));
     std::filesystem::remove_all(dir_);
     platform::DeviceOptions options;
@@ -56,6 +58,12 @@ class Device {
       platform::GameObject::Create("SessionManager").AddComponent<SessionManager>();
       platform::GameObject::Create("NetConnector").AddComponent<NetConnector>();
       SessionManager::S().player_name = name;
+      if (!background_lookups) {
+        NetworkManager* kit = NetworkManager::instance();
+        kit->SetServerIpPredefined("127.0.0.1", "127.0.0.1");
+        kit->ip_local = "127.0.0.1";
+        SessionManager::SetIP("127.0.0.1");
+      }
     });
     host_->Step(1, kFrame);
   }

@@ -56,7 +56,8 @@ class TcpLink : public Link {
  private:
   void Fail(const char* what, const asio::error_code& ec) {
     if (state_ == LinkState::Closed) return;
-    if (ec != asio::error::operation_aborted) Log::Warning("net " + label_ + ": " + what + " (" + ec.message() + ")");
+    // An unreachable or lost server is ordinary; the owner reconnects.
+    if (ec != asio::error::operation_aborted) Log::Info("net " + label_ + ": " + what + " (" + ec.message() + ")");
     Close();
   }
 

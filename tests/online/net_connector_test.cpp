@@ -1,0 +1,251 @@
+// The controller's own rules: mode switching, transport suspension, the resend
+// schedule of the pending move, confirmations, the server-engine fall-back and
+// the indicators.
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "online_fixture.h"
+#include "platform/core/log.h"
+
+namespace {
+
+using online::MakeCall;
+
+constexpr const char* kOpponent = "OPPAx810";
+
+// A peer of the kit that is no device: joins a channel and counts what it hears.
+struct Listener {
+  explicit Listener(OnlineWorld& world, const std::string& room) {
+    client.listener.on_call = [this](const platform::net::RelayPlayer&, const platform::net::RemoteCall& c) {
+      heard.push_back(c);
+    };
+    client.Connect("127.0.0.1", 5227, FakeRecord(kOpponent, "Listener"), world.net.Factory());
+    client.Poll();
+    client.Join(room, 0, "");
+    client.Poll();
+  }
+  int Count(const std::string& name) {
+    client.Poll();
+    int n = 0;
+    for (const auto& c : heard) n += c.name == name;
+    return n;
+  }
+  platform::net::RelayClient client{"listener"};
+  std::vector<platform::net::RemoteCall> heard;
+};
+
+class NetConnectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world = std::make_unique<OnlineWorld>();
+    device = std::make_unique<Device>(*world, "white", 404);
+  }
+  void TearDown() override {
+    device.reset();
+    world.reset();
+  }
+  // An online game as white against a peer that is no device, with its channel joined.
+  void StartGameAgainstListener() {
+    device->StartOnlineGame(FakeRecord(kOpponent, "Listener"), +1, device->Uniq());
+    ASSERT_TRUE(StepUntil({device.get()}, [&] { return device->LocalTurn(); }, 900));
+    ASSERT_TRUE(StepUntil({device.get()}, [&] {
+      return device->Run([] { return NetConnector::IsNetworkAlive(NetType::Tnet); });
+    }, 300));
+  }
+  void Seconds(double seconds, float frame = 0.1f) {
+    device->host().Step(static_cast<int>(seconds / frame + 0.5), frame);
+  }
+  std::unique_ptr<OnlineWorld> world;
+  std::unique_ptr<Device> device;
+};
+
+// The two background loops, on real time: the device registers once the server's
+// address is resolved and the external-address lookup has been tried.
+TEST(ConnectionLoops, ResolveTheServerAndTryTheExternalAddressThenStop) {
+  platform::LogCapture log;
+  OnlineWorld world;
+  Device device(world, "loops", 505, /*background_lookups=*/true);
+  device.Run([] { SessionManager::OnMainMenu(); });
+  bool registered = false;
+  for (int i = 0; i < 2000 && !registered; ++i) {
+    device.host().Step(1, Device::kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    registered = device.Registered();
+  }
+  ASSERT_TRUE(registered) << "the lookup counts as tried before the address is known";
+  const auto loops_running = [&] {
+    return device.Run([] { return NetworkManager::instance()->resolveLoopRunning() ||
+                                  NetworkManager::instance()->localLoopRunning(); });
+  };
+  for (int i = 0; i < 2000 && loops_running(); ++i) {
+    device.host().Step(1, Device::kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(loops_running()) << "both loops end once their answer is known";
+  device.host().Step(1, Device::kFrame);
+  device.Run([] {
+    NetworkManager* kit = NetworkManager::instance();
+    EXPECT_EQ(kit->ip_endpoint, "127.0.0.1");
+    EXPECT_EQ(kit->ip_local, "127.0.0.1");
+  });
+  EXPECT_TRUE(log.Contains("UpdateIPEndpoint END 127.0.0.1 127.0.0.1"));
+  EXPECT_TRUE(log.Contains("SetIP 127.0.0.1")) << "the address the relay sees";
+}
+
+TEST_F(NetConnectorTest, RepeatedAndPairedModeRequestsDoNotReconnect) {
+  platform::LogCapture log;
+  NetConnector& net = device->net();
+  device->Run([&] { net.SetNetConnection(ConnectionType::DISCONNECTED); });
+  EXPECT_EQ(net.GetConnectionType(), ConnectionType::REGISTER) << "unregistered players keep the server link";
+  const std::string name = device->Run([] { return NetworkManager::instance()->p_name_requested; });
+  device->Run([] { NetworkManager::instance()->p_name_requested = "untouched"; });
+  device->Run([&] { net.SetNetConnection(ConnectionType::LobbyRegister); });
+  EXPECT_EQ(net.GetConnectionType(), ConnectionType::LobbyRegister);
+  device->Run([&] { net.SetNetConnection(ConnectionType::LobbyRegister); });
+  EXPECT_EQ(device->Run([] { return NetworkManager::instance()->p_name_requested; }), "untouched")
+      << "the registration pair shares one connection";
+  EXPECT_EQ(log.Count("SetNetConnection LobbyRegister"), 2u);
+  EXPECT_FALSE(name.empty());
+}
+
+TEST_F(NetConnectorTest, TheDisconnectedModeDropsBothLinks) {
+  device->Run([] { SessionManager::OnMainMenu(); });
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return device->Registered(); }, 900));
+  StepUntil({device.get()}, [] { return false; }, 5);
+  EXPECT_EQ(device->net().GetConnectionType(), ConnectionType::DISCONNECTED);
+  // Long after, nothing has connected again.
+  Seconds(10);
+  EXPECT_FALSE(device->Run([] { return NetworkManager::instance()->kit().isConnected(); }));
+  EXPECT_FALSE(device->Run([] { return PhotonNetworkManager::instance()->cloud().isConnected(); }));
+}
+
+TEST_F(NetConnectorTest, APendingMoveGoesOutNowThenEveryFiveSecondsUntilConfirmed) {
+  StartGameAgainstListener();
+  Listener peer(*world, "tnet:10");
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return device->Run([] { return NetworkManager::instance()->kit().players().size() >= 3; }); }, 300));
+  device->Move("e2e4");
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return peer.Count("RxMove2") == 1; }, 300));
+  // Stamps are whole seconds: the resends fall on the queueing second plus 5, 10.
+  const int64_t queued = device->Run([] { return NetConnector::instance()->t_send_move_respond_init; });
+  const auto until_second = [&](int64_t second) {
+    ASSERT_TRUE(StepUntil({device.get()}, [&] { return device->Run([] { return NetConnector::Now(); }) >= second; },
+                          400, 0.05f));
+  };
+  until_second(queued + 4);
+  EXPECT_EQ(peer.Count("RxMove2"), 1);
+  until_second(queued + 5);
+  device->host().Step(1, 0.05f);
+  EXPECT_EQ(peer.Count("RxMove2"), 2);
+  until_second(queued + 9);
+  EXPECT_EQ(peer.Count("RxMove2"), 2);
+  until_second(queued + 10);
+  device->host().Step(1, 0.05f);
+  EXPECT_EQ(peer.Count("RxMove2"), 3);
+
+  // A confirmation of another ply leaves the move pending; its own ply ends it.
+  const std::string own = device->Uniq();
+  peer.client.Send(platform::net::kAllPlayers, MakeCall("RxMoveConfirmation", 0, own));
+  Seconds(0.5);
+  EXPECT_TRUE(device->net().mTransmitt);
+  peer.client.Send(platform::net::kAllPlayers, MakeCall("RxMoveConfirmation", 1, own));
+  Seconds(0.5);
+  EXPECT_FALSE(device->net().mTransmitt);
+  Seconds(10.0);
+  EXPECT_EQ(peer.Count("RxMove2"), 3);
+  EXPECT_GE(peer.Count("RxPlayerTime3") + peer.Count("RxPlayerTime2"), 15) << "the clock goes out once a second";
+}
+
+struct Suspension {
+  int priority;
+  float kit_timeout;
+  bool kit_may_suspend;
+  bool cloud_may_suspend;
+};
+void PrintTo(const Suspension& s, std::ostream* os) { *os << s.priority << "/" << s.kit_timeout; }
+
+class SuspensionRule : public NetConnectorTest, public ::testing::WithParamInterface<Suspension> {};
+
+TEST_P(SuspensionRule, FollowsPriorityAndKitTimeout) {
+  device->Run([&] {
+    SessionManager::State& s = SessionManager::S();
+    s.registered = true;
+    s.nettype_priority = GetParam().priority;
+    s.disconnection_timeout_tn = GetParam().kit_timeout;
+    NetConnector* net = NetConnector::instance();
+    EXPECT_EQ(net->IsNetCanBeSuspended(NetType::Tnet), GetParam().kit_may_suspend);
+    EXPECT_EQ(net->IsNetCanBeSuspended(NetType::Photon), GetParam().cloud_may_suspend);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Priorities, SuspensionRule,
+                         ::testing::Values(Suspension{0, 10, false, false}, Suspension{1, 10, false, true},
+                                           Suspension{2, 10, true, false}, Suspension{3, 10, true, true},
+                                           Suspension{3, 0, false, false}),
+                         [](const auto& info) {
+                           return "priority_" + std::to_string(info.param.priority) + "_timeout_" +
+                                  std::to_string(static_cast<int>(info.param.kit_timeout));
+                         });
+
+TEST_F(NetConnectorTest, AnOldOpponentCannotHaveTheKitSuspended) {
+  device->Run([] {
+    SessionManager::S().game_mode = GameMode::Online;
+    SessionManager::S().opponent_gamever = 2;
+    NetConnector::instance()->SuspendNetType(true, NetType::Tnet);
+    NetConnector::instance()->SuspendNetType(true, NetType::Photon);
+  });
+  EXPECT_FALSE(device->Run([] { return NetworkManager::instance()->suspend; }));
+  EXPECT_TRUE(device->Run([] { return PhotonNetworkManager::instance()->suspend; }));
+}
+
+TEST_F(NetConnectorTest, ASilentServerEngineFallsBackToTheLocalEngineOnce) {
+  platform::LogCapture log;
+  // Registered without the server: the level engine is marked available, but
+  // nobody answers its requests.
+  device->Run([] {
+    SessionManager::State& s = SessionManager::S();
+    s.registered = true;
+    s.engine_orlek_ok = 1;
+    s.engine_default_overrideLevel = 6;
+    s.defauilt_ai_level = 6;
+    s.opt_side = 1;
+    SessionManager::SetGameMode(GameMode::OneP);
+    SessionManager::ApplyGameOptions();
+    s.side = -1;  // the computer opens
+    NetConnector::instance()->PrepareTimers();
+  });
+  world->kit.SetResident("", nullptr);
+  world->cloud.SetResident("", nullptr);
+  ASSERT_TRUE(device->host().LoadScene(kGameScene));
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return log.Contains("O ONLINE"); }, 900));
+  Seconds(14.0);
+  EXPECT_EQ(device->Run([&] { return device->Chess()->move_num; }), 0) << "grace of 5 s plus 10 s";
+  Seconds(2.0);
+  EXPECT_EQ(device->Run([&] { return device->Chess()->move_num; }), 1) << "the local engine played";
+  EXPECT_EQ(device->Run([] { return SessionManager::S().engine_orlek_ok; }), 0);
+}
+
+TEST_F(NetConnectorTest, IndicatorsStayWithinZeroAndOneWhateverTheTimeouts) {
+  device->Run([] {
+    SessionManager::State& s = SessionManager::S();
+    s.disconnection_timeout_self = 0.0f;
+    s.disconnection_timeout_opponent = -5.0f;
+    NetConnector::instance()->PrepareTimers();
+  });
+  Seconds(400.0, 1.0f);
+  device->Run([] {
+    NetConnector* net = NetConnector::instance();
+    for (bool opponent : {false, true}) {
+      const float v = net->GetDisconnectionIndicatorValue(opponent);
+      EXPECT_GE(v, 0.0f);
+      EXPECT_LE(v, 1.0f);
+      EXPECT_TRUE(net->GetDisconnectionIndicatorState(opponent));
+    }
+    // Time-outs of 0 or less count as the values before registration.
+    EXPECT_FALSE(net->GetTimeRespondSendFail(400.0));
+    EXPECT_TRUE(net->GetTimeRespondRecievedFail(180.0));
+  });
+}
+
+}  // namespace

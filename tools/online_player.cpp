@@ -1,0 +1,220 @@
+// A headless player for the loopback test of online play:
+//   online-player --side white|black --moves m1,m2,... [--kit-port N]
+//                 [--cloud-port M] [--chat TEXT] [--seconds S]
+// Registers with the game server, asks for an automatic match, plays its
+// scripted moves when it is to move, and sends one in-game chat line after the
+// opponent's first move. When the game ends it prints
+// "result <condition> <fen>" and "chat <last chat line>" and exits 0; it exits 1
+// when the game has not ended within S seconds (default 60).
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/scenes.h"
+#include "board/drag_mouse_orbit.h"
+#include "chess/move_text.h"
+#include "online/net_connector.h"
+#include "online/network_manager.h"
+#include "online/online_views.h"
+#include "online/photon_network_manager.h"
+#include "platform/core/log.h"
+#include "platform/host/headless_host.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/world.h"
+#include "rules/chess_manager.h"
+#include "session/session_manager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Options {
+  int side = 0;
+  std::vector<std::string> moves;
+  int kit_port = 5227;
+  int cloud_port = PhotonNetworkManager::port;
+  std::string chat;
+  int seconds = 60;
+};
+
+std::optional<int> Number(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view key = argv[i];
+    const std::string value = argv[i + 1];
+    if (key == "--side") {
+      o.side = value == "white" ? 1 : value == "black" ? -1 : 0;
+    } else if (key == "--moves") {
+      std::stringstream list(value);
+      for (std::string m; std::getline(list, m, ',');) o.moves.push_back(m);
+    } else if (key == "--chat") {
+      o.chat = value;
+    } else {
+      auto n = Number(value);
+      if (!n) return std::nullopt;
+      if (key == "--kit-port") o.kit_port = *n;
+      else if (key == "--cloud-port") o.cloud_port = *n;
+      else if (key == "--seconds") o.seconds = *n;
+      else return std::nullopt;
+    }
+  }
+  if (o.side == 0 || argc % 2 == 0) return std::nullopt;
+  return o;
+}
+
+// The search screen of the matching: remembers the match it is given.
+struct MatchCatcher : AutomatchSearchView {
+  void SetPcount(int) override {}
+  void OnMach(const std::string& record, int, int, int, int tnet_id, int ph_id, int side, bool) override {
+    opponent = record, kit_slot = tnet_id, cloud_port = ph_id, own_side = side;
+  }
+  std::string opponent;
+  int kit_slot = 0, cloud_port = 0, own_side = 0;
+};
+
+class Player {
+ public:
+  explicit Player(const Options& o) : options_(o), deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(o.seconds)) {
+    data_dir_ = std::filesystem::temp_directory_path() /
+                ("online_player_" + std::to_string(::getpid()));
+    platform::DeviceOptions device;
+    device.persistent_data_path = data_dir_.string();
+    device.random_seed = static_cast<uint64_t>(::getpid()) * 7919u;
+    host_ = std::make_unique<platform::HeadlessHost>(device, RegisterGameScenes);
+    host_->Run([&] {
+      NetworkManager::S().server_main_port = o.kit_port;
+      PhotonNetworkManager::S().cloud_port = o.cloud_port;
+      platform::GameObject::Create("SessionManager").AddComponent<SessionManager>();
+      platform::GameObject::Create("NetConnector").AddComponent<NetConnector>();
+    });
+  }
+  ~Player() {
+    host_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(data_dir_, ignored);
+  }
+
+  int Run() {
+    host_->Run([] { SessionManager::OnMainMenu(); });
+    if (!StepUntil([] { return SessionManager::S().registered; })) return Fail("not registered");
+    host_->Run([&] {
+      NetConnector::instance()->InitAutomach(&filter_, nullptr, 1);
+      NetConnector::instance()->InitAutomach(nullptr, &match_, 2);
+    });
+    if (!StepUntil([&] { return match_.own_side != 0; })) return Fail("no match");
+    if (match_.own_side != options_.side) return Fail("matched on the other side");
+    StartGame();
+    size_t next = 0;
+    bool chat_sent = false;
+    while (!Expired()) {
+      Step();
+      ChessManager* chess = host_->Run([] { return platform::FindObjectOfType<ChessManager>(); });
+      if (chess == nullptr) continue;
+      if (host_->Run([&] { return chess->GetGameOver(); })) break;
+      // After the opponent's first move the opponent is surely in the game's room.
+      if (!chat_sent && !options_.chat.empty() && host_->Run([&] { return chess->move_num >= 2; })) {
+        host_->Run([&] { NetConnector::instance()->ChatMessageSend(options_.chat, false); });
+        chat_sent = true;
+      }
+      if (next < options_.moves.size() && LocalTurn(*chess)) MakeMove(*chess, options_.moves[next++]);
+    }
+    if (Expired()) return Fail("the game did not end");
+    // A little longer, so the last confirmations and the chat echo arrive.
+    for (int i = 0; i < 60; ++i) Step();
+    host_->Run([] {
+      std::printf("result %d %s\n", static_cast<int>(ChessManager::S().game_condition), ChessManager::S().fen.c_str());
+      std::printf("chat %s\n", NetConnector::instance()->chat_last_message.c_str());
+    });
+    std::fflush(stdout);
+    return 0;
+  }
+
+ private:
+  bool Expired() const { return std::chrono::steady_clock::now() > deadline_; }
+  void Step() {
+    host_->Step(1, kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  template <class F>
+  bool StepUntil(F&& done) {
+    while (!Expired()) {
+      Step();
+      if (host_->Run(done)) return true;
+    }
+    return false;
+  }
+  int Fail(const char* why) {
+    std::printf("failed %s\n", why);
+    std::fflush(stdout);
+    return 1;
+  }
+
+  void StartGame() {
+    host_->Run([&] {
+      Marrowick::OnlineGameInfo info;
+      info.player_opponent = *NetConnector::NameToPlayerData(match_.opponent, NetType::Tnet);
+      info.player_side = match_.own_side;
+      info.tnet_port_id = match_.kit_slot;
+      info.ph_port_id = match_.cloud_port;
+      info.tnet_channel_id = NetConnector::GameChannel(match_.kit_slot, match_.cloud_port, info.player_opponent.gameversion);
+      info.ph_server_id = PhotonNetworkManager::GetServerMain();
+      info.ph_room_id = match_.own_side == 1 ? SessionManager::GetPlayerUniq() : info.player_opponent.id_uniq;
+      SessionManager::SetOnlineGameInfo(info);
+      SessionManager::SetGameMode(GameMode::Online);
+      SessionManager::S().side = match_.own_side;
+      NetConnector::instance()->PrepareTimers();
+    });
+    host_->LoadScene(kGameScene);
+  }
+
+  bool LocalTurn(ChessManager& chess) {
+    return host_->Run([&] {
+      const auto* camera = platform::FindObjectOfType<DragMouseOrbit>();
+      return chess.GetVisualsState() && !chess.turn_pending && (camera == nullptr || !camera->camera_intro) &&
+             chess.active_side == SessionManager::GetSide();
+    });
+  }
+
+  void MakeMove(ChessManager& chess, const std::string& text) {
+    const auto move = chess::ParseCoordinateMove(text);
+    if (!move) return;
+    host_->Run([&] { chess.MakeBoardMove(move->from, move->to, move->promotion ? std::string(1, move->promotion) : ""); });
+  }
+
+  Options options_;
+  std::chrono::steady_clock::time_point deadline_;
+  std::filesystem::path data_dir_;
+  std::unique_ptr<platform::HeadlessHost> host_;
+  AutomatchFilterView filter_;
+  MatchCatcher match_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = Parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: online-player --side white|black --moves m1,m2,... [--kit-port N] "
+                         "[--cloud-port M] [--chat TEXT] [--seconds S]\n");
+    return 2;
+  }
+  platform::Log::SetConsoleLevel(platform::LogLevel::Error);
+  Player player(*options);
+  return player.Run();
+}
