@@ -60,7 +60,9 @@ class MenuSceneTest : public ::testing::Test {
   }
 
   // A launch that has chosen English before, as every launch after the first.
-  void LaunchReturning(const std::function<void(platform::PrefStore&)>& stored = {}) {
+  // before_start runs once the scene is built, before its first frame.
+  void LaunchReturning(const std::function<void(platform::PrefStore&)>& stored = {},
+                       const std::function<void()>& before_start = {}) {
     MakeDevice([&](platform::PrefStore& prefs) {
       // Stored by a run of this version, so no migration resets the choice.
       prefs.SetString("appVersion", "2.0");
@@ -69,11 +71,12 @@ class MenuSceneTest : public ::testing::Test {
       prefs.SetInt("location_request_tried", 1);
       if (stored) stored(prefs);
     });
-    StartMenus();
+    StartMenus(before_start);
   }
 
-  void StartMenus() {
+  void StartMenus(const std::function<void()>& before_start = {}) {
     ASSERT_TRUE(host_->LoadScene(kMenusScene));
+    if (before_start) before_start();
     Settle();
   }
 
@@ -120,6 +123,12 @@ class MenuSceneTest : public ::testing::Test {
     return object ? object->GetComponent<T>() : nullptr;
   }
   SessionManager::State& session() { return SessionManager::S(); }
+  // Takes every line of the diagnostic queue; true when one was this text.
+  bool LogQueueHas(const std::string& text) {
+    bool found = false;
+    while (auto line = SessionManager::GetLogScreen()) found = found || *line == text;
+    return found;
+  }
   platform::PrefStore& prefs() { return host_->prefs(); }
   // Only the screen at this path is shown among the screens.
   void ExpectOnlyScreen(const std::string& name);
