@@ -2,6 +2,7 @@
 // fields carry; a label's object name is also its word id. Positions are in
 // interface units of a 720 x 1280 portrait canvas, origin at its centre.
 #include "app/game_scene_hud.h"
+#include "app/flags_atlas.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +15,6 @@
 #include "platform/runtime/audio.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/transform.h"
-#include "platform/ui/ui_atlas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_label.h"
@@ -31,12 +31,6 @@ using platform::GameObject;
 using platform::Transform;
 
 namespace {
-
-constexpr const char* kFlagsAtlas = "atlas_flags";
-// Flag sprites: the unknown flag and the countries the game knows.
-const std::vector<std::string> kFlagSprites = {"_u", "us", "gb", "de", "fr", "es", "it", "ru", "ua", "pl", "cn",
-                                               "jp", "br", "pt", "nl", "se", "no", "fi", "tr", "in", "ca", "au",
-                                               "ar", "mx", "kr", "cz", "hu", "ro", "gr", "il"};
 
 const Color kPanelColour{0.10f, 0.12f, 0.16f, 0.85f};
 const Color kButtonColour{0.25f, 0.45f, 0.70f, 1.0f};
@@ -407,13 +401,13 @@ void BuildFlash(PlayMenuManager& m, Transform& ui) {
 }  // namespace
 
 PlayMenuManager& BuildGameSceneHud(ChessManager& chess, PlayerTimeManager& clocks) {
-  platform::UIAtlas::Register(kFlagsAtlas, kFlagSprites);
+  RegisterFlagsAtlas();
   GameObject& ui = GameObject::Create("UI Root");
   ui.AddComponent<platform::UIRoot>();
   PlayMenuManager& menu = ui.AddComponent<PlayMenuManager>();
   menu.chessManager = chess;
   menu.playerTimeManager = clocks;
-  menu.atlas_flags = kFlagSprites;
+  menu.atlas_flags = FlagSprites();
   menu.audioSource = ui.AddComponent<platform::AudioSource>();
   menu.sound_chatMessage = std::make_shared<platform::AudioClip>(platform::AudioClip{"sfx_chat_message", 0.3f});
   clocks.playMenuManager = menu;

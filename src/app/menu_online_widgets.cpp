@@ -2,6 +2,7 @@
 // automatic-matching screens) and the two play-request popups over the lobby.
 // Their controllers come with the online screens; until then the graph moves
 // through the panels alone.
+#include "app/menu_replay_widgets.h"
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
 #include "menus/fx_panel_alpha.h"
@@ -48,5 +49,5 @@ void BuildOnlineScreens(MenuSceneParts& parts) {
 }
 
 void BuildReplayScreen(MenuSceneParts& parts) {
-  AddScreen(parts, MenuName::MenuReplay, "MenuReplay", "replays_title", {.forward = false});
+  BuildMenuReplayWidgets(parts, AddScreen(parts, MenuName::MenuReplay, "MenuReplay", "replays_title", {.forward = false}));
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chess/game_end.h"
-#include "game_screen/neighbour_calls.h"
+#include "online/net_connector.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/replay_manager.h"
@@ -109,7 +109,7 @@ void ElementGameOver::Init(int _game_outcome, GameCondition game_cond) {
   ShowRating();
   ShowResult(game_cond);
   hud::SetPressable(btn_saveReplay, !ChessManager::S().isGameContinued);
-  neighbour::LogEndgame(NetConnector::instance(), game_cond);
+  if (NetConnector* net = NetConnector::instance()) net->LogEndgame(game_cond);
 }
 
 void ElementGameOver::FillPlayers() {

@@ -25,7 +25,7 @@ void PlayMenuManager::OnButtonMoveUndo() {
     hud::SetAlpha(panel_game, 1.0f);
     ShowGameOverPanel(false);
     if (SoundPanelFx* fx = gameoverSoundFx.get()) fx->Cancel();
-    neighbour::CamDemo(CameraOf(chess), false);
+    if (DragMouseOrbit* cam = CameraOf(chess)) cam->CamDemo(false);
     gameOverTiemer = false;
     gameOver_Done = false;
     gameOver_time = 0.0f;
@@ -57,7 +57,8 @@ void PlayMenuManager::OnButtonPause() {
     neighbour::AdsBannerShow(AdManager::instance(), true);
     chess->PauseGame();
   }
-  neighbour::CamDemo(CameraOf(chess), true);
+  if (DragMouseOrbit* cam = CameraOf(chess)) cam->CamDemo(true);
+  if (VireoSdk* sdk = VireoSdk::instance()) sdk->ShowInterstitial();
 }
 
 void PlayMenuManager::OnButtonRestart() {
@@ -99,7 +100,7 @@ void PlayMenuManager::OnButtonSaveAndExit() {
 void PlayMenuManager::OnButtonViewSwitch() {
   int& mode = SessionManager::S().pref_cam_3dMode;
   mode = mode == 1 ? 0 : 1;
-  neighbour::ApplyViewMode(CameraOf(Chess()), false);
+  if (DragMouseOrbit* cam = CameraOf(Chess())) cam->ApplyViewMode(false);
 }
 
 void PlayMenuManager::OnButtonSwitchOrient() {
@@ -109,22 +110,22 @@ void PlayMenuManager::OnButtonSwitchOrient() {
 
 void PlayMenuManager::OnButtonViewLock() {
   DragMouseOrbit* camera = CameraOf(Chess());
-  neighbour::CamEnable(camera, !neighbour::CamDragEnabled(camera, !settings_camLocked));
+  if (camera != nullptr) camera->CamEnable(!camera->drag_enabled);
   ShowLockIcons();
 }
 
-void PlayMenuManager::OnButtonViewReset() { neighbour::ResetView(CameraOf(Chess())); }
+void PlayMenuManager::OnButtonViewReset() { if (DragMouseOrbit* cam = CameraOf(Chess())) cam->ResetView(); }
 
 void PlayMenuManager::PromotionChosen(const std::string& letter) {
   ChessManager* chess = Chess();
-  neighbour::OnPromotionSelected(chess != nullptr ? chess->boardVisual.get() : nullptr, letter);
+  if (BoardVisual* board = chess != nullptr ? chess->boardVisual.get() : nullptr) board->OnPromotionSelected(letter);
   hud::Show(panel_Promotion, false);
   hud::Show(panel_game, true);
 }
 
 void PlayMenuManager::OnButtonMakeMove() {
   ChessManager* chess = Chess();
-  neighbour::OnMakeMove(chess != nullptr ? chess->boardVisual.get() : nullptr);
+  if (BoardVisual* board = chess != nullptr ? chess->boardVisual.get() : nullptr) board->OnMakeMove();
 }
 
 void PlayMenuManager::OnButtonSettings() {

@@ -23,6 +23,7 @@ void PlayMenuManager::OnGameOver(bool /*immidiate*/) {
   if (gameOverTiemer) return;
   ChessManager* chess = Chess();
   if (chess == nullptr) return;
+  neighbour::ShowVideoOrInterstitial(VireoSdk::instance());
   chess->GameOutcome();
   if (SessionManager::GetGameMode() == GameMode::Online) {
     SessionManager::OnGameDone(static_cast<float>(chess->game_outcome));
@@ -68,7 +69,7 @@ void PlayMenuManager::GameOverMenu() {
     panel->Init(chess != nullptr ? chess->game_outcome : 0, ChessManager::GetGameConditions());
   }
   ShowGameOverPanel(true);
-  if (chess != nullptr) neighbour::CamDemo(chess->dragMouseOrbit.get(), true);
+  if (chess != nullptr) if (DragMouseOrbit* cam = chess->dragMouseOrbit.get()) cam->CamDemo(true);
   neighbour::AdsBannerShow(AdManager::instance(), true);
   if (SessionManager::S().ads_fs2_beforeGO_enabled) {
     neighbour::AdShowFullscreen(AdManager::instance(), kBeforeGameOverAdPlacement);

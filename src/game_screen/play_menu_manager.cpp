@@ -10,6 +10,7 @@
 #include "board/drag_mouse_orbit.h"
 #include "game_screen/element_game_over.h"
 #include "game_screen/neighbour_calls.h"
+#include "online/net_connector.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/replay_manager.h"
 #include "game_screen/settings_log_line.h"
@@ -99,10 +100,10 @@ void PlayMenuManager::Init() {
   HideMoveMax();
 
   DragMouseOrbit* camera = Chess() != nullptr ? Chess()->dragMouseOrbit.get() : nullptr;
-  neighbour::CamEnable(camera, !settings_camLocked);
+  if (camera != nullptr) camera->CamEnable(!settings_camLocked);
   ShowLockIcons();
   SwitchOrient(true, InPortrait());
-  neighbour::ApplyViewMode(camera, true);
+  if (DragMouseOrbit* cam = camera) cam->ApplyViewMode(true);
 
   hud::Show(chatBox, false);
   hud::ShowAll(chatbox_newMessageIcon, false);
@@ -224,8 +225,8 @@ void PlayMenuManager::SwitchOrient(bool forced, bool portrait) {
   for (const Widget& w : ui_LANSCAPE_only) hud::Show(w, !now_portrait);
   ChessManager* chess = Chess();
   if (chess != nullptr) {
-    neighbour::OnSwitchOrient(chess->boardVisual.get());
-    neighbour::OnSwitchOrient(chess->dragMouseOrbit.get());
+    if (BoardVisual* board = chess->boardVisual.get()) board->OnSwitchOrient();
+    if (DragMouseOrbit* camera = chess->dragMouseOrbit.get()) camera->OnSwitchOrient();
   }
   AdsBannerUI(neighbour::AdsBannerShow(Ads(), false));
   hud::Show(viewGroupButton, false);
@@ -259,7 +260,7 @@ void PlayMenuManager::PgnUIMode() {
   ShowGameOverPanel(false);
   hud::Show(panel_game, false);
   hud::Show(pgn_Player, true);
-  if (ChessManager* chess = Chess()) neighbour::CamDemo(chess->dragMouseOrbit.get(), false);
+  if (ChessManager* chess = Chess()) if (DragMouseOrbit* cam = chess->dragMouseOrbit.get()) cam->CamDemo(false);
 }
 
 void PlayMenuManager::PgnPlayerIcons(bool autoplay) {
@@ -277,7 +278,7 @@ void PlayMenuManager::OnButtonResume() {
   neighbour::AdsBannerShow(Ads(), false);
   if (ChessManager* chess = Chess()) {
     chess->ResumeGame();
-    neighbour::CamDemo(chess->dragMouseOrbit.get(), false);
+    if (DragMouseOrbit* cam = chess->dragMouseOrbit.get()) cam->CamDemo(false);
   }
 }
 
@@ -296,7 +297,7 @@ void PlayMenuManager::HideRematchPopups() {
 void PlayMenuManager::ShowLockIcons() {
   const ChessManager* chess = Chess();
   const DragMouseOrbit* camera = chess != nullptr ? chess->dragMouseOrbit.get() : nullptr;
-  const bool drag = neighbour::CamDragEnabled(camera, !settings_camLocked);
+  const bool drag = camera != nullptr ? camera->drag_enabled : !settings_camLocked;
   hud::Show(sprite_lockView_Locked, !drag);
   hud::Show(sprite_lockView_Unlocked, drag);
 }
@@ -350,8 +351,9 @@ void PlayMenuManager::UpdateMoveTimeLabel() {
 
 void PlayMenuManager::UpdateDisconnectionIndicators() {
   NetConnector* net = NetConnector::instance();
-  const bool own_on = neighbour::DisconnectionIndicatorState(net, false);
-  const bool opponent_on = neighbour::DisconnectionIndicatorState(net, true) && !own_on;
+  if (net == nullptr) return;
+  const bool own_on = net->GetDisconnectionIndicatorState(false);
+  const bool opponent_on = net->GetDisconnectionIndicatorState(true) && !own_on;
   const auto show = [&](int slot, bool on, float value) {
     hud::Show(playerstats_root[slot], !on);
     hud::Show(playerstats_root_compact[slot], !on);
@@ -361,8 +363,8 @@ void PlayMenuManager::UpdateDisconnectionIndicators() {
     hud::SetSliderValue(offlineIndicator[slot], value);
     hud::SetSliderValue(offlineIndicator_compact[slot], value);
   };
-  show(1, opponent_on, neighbour::DisconnectionIndicatorValue(net, true));
-  show(0, own_on, neighbour::DisconnectionIndicatorValue(net, false));
+  show(1, opponent_on, net->GetDisconnectionIndicatorValue(true));
+  show(0, own_on, net->GetDisconnectionIndicatorValue(false));
 }
 
 void PlayMenuManager::UpdateSettingsLog() {

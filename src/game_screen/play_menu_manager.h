@@ -170,8 +170,6 @@ class PlayMenuManager : public platform::Component {
   void OnRematchRequestAnswer(bool accepted);
   void OnRematchCancel();
   void ChatBoxMessage(const std::string& message);
-  // An in-game control word from the opponent; other words have no effect.
-  void OnControlWord(const std::string& word);
 
   // --- The end of the game ---
   // Runs once per end of game; a take-back that reopens the game allows the next.

@@ -2,6 +2,7 @@
 #include "board/drag_mouse_orbit.h"
 #include "game_screen/element_game_over.h"
 #include "game_screen/neighbour_calls.h"
+#include "online/net_connector.h"
 #include "game_screen/play_menu_manager.h"
 #include "platform/core/color_markup.h"
 #include "platform/core/log.h"
@@ -18,25 +19,13 @@ bool IsOnline() { return SessionManager::GetGameMode() == GameMode::Online; }
 void PauseWithDemoCamera(ChessManager* chess) {
   if (chess == nullptr) return;
   chess->PauseGame();
-  neighbour::CamDemo(chess->dragMouseOrbit.get(), true);
+  if (DragMouseOrbit* cam = chess->dragMouseOrbit.get()) cam->CamDemo(true);
 }
 
 }  // namespace
 
 void PlayMenuManager::SendWord(const std::string& word) {
   if (NetConnector* net = NetConnector::instance()) net->TxMessage(word);
-}
-
-void PlayMenuManager::OnControlWord(const std::string& word) {
-  if (word == "draw_request") OnDrawRequestIncome();
-  else if (word == "draw_accepted") OnDrawRequestAnswer(true);
-  else if (word == "draw_rejected") OnDrawRequestAnswer(false);
-  else if (word == "draw_cancelled") OnDrawCancell();
-  else if (word == "draw_forced") OnOpponentResign();
-  else if (word == "rematch_request") OnRematchRequestIncome();
-  else if (word == "rematch_accepted") OnRematchRequestAnswer(true);
-  else if (word == "rematch_rejected") OnRematchRequestAnswer(false);
-  else if (word == "rematch_cancelled") OnRematchCancel();
 }
 
 void PlayMenuManager::EndByAgreement() {

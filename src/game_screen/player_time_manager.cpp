@@ -7,7 +7,7 @@
 #include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
 #include "game_screen/play_menu_manager.h"
-#include "game_screen/neighbour_calls.h"
+#include "online/net_connector.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/runtime/time.h"
@@ -190,7 +190,7 @@ void PlayerTimeManager::CheckMoveTime() {
 
 void PlayerTimeManager::EndOnTime(int losing_slot) {
   ChessManager* chess = chessManager.get();
-  neighbour::TimeRespondSend(NetConnector::instance());
+  if (NetConnector* net = NetConnector::instance()) net->TimeRespondSend();
   // Results of a game on one device are told from white's view, with slot 0
   // white.
   if (SessionManager::GetGameMode() == GameMode::TwoP) SessionManager::SetSide(1);
