@@ -1,8 +1,9 @@
 #include "board/color_manager.h"
 
 #include <map>
-#include <sstream>
+#include <vector>
 
+#include "board/asset_values.h"
 #include "board/color_item.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/ui_button.h"
@@ -33,7 +34,7 @@ ThemeColours ColorManager::Colours(int theme_index, int side_seen) const {
 }
 
 bool ColorManager::LoadTables(const std::string& text) {
-  std::map<std::string, Table*> tables = {
+  const std::map<std::string, Table*> tables = {
       {"white_lable", &white_lable},
       {"black_lable", &black_lable},
       {"white_lable_outline", &white_lable_outline},
@@ -50,33 +51,21 @@ bool ColorManager::LoadTables(const std::string& text) {
       {"black_vignetting", &black_vignetting},
       {"vignetting_2", &vignetting_2},
   };
-  std::map<std::string, Table> read;
-  std::map<std::string, int> counts;
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string name, equals;
-    float r = 0, g = 0, b = 0, a = 0;
-    if (!(fields >> name >> equals >> r >> g >> b >> a) || equals != "=" || !tables.contains(name)) {
-      platform::Log::Error("ColorManager: unreadable theme line: " + line);
+  constexpr size_t kNumbersPerTable = 4 * kThemes;
+  const AssetValues values = AssetValues::Parse(text, "theme colours");
+  for (const auto& [name, table] : tables) {
+    const std::vector<float>* numbers = values.Find(name);
+    if (numbers == nullptr || numbers->size() != kNumbersPerTable) {
+      platform::Log::Error("ColorManager: the theme needs three colours of " + name);
       return false;
     }
-    int& count = counts[name];
-    if (count >= kThemes) {
-      platform::Log::Error("ColorManager: more than three colours for " + name);
-      return false;
-    }
-    read[name][static_cast<size_t>(count++)] = Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }
   for (const auto& [name, table] : tables) {
-    if (counts[name] != kThemes) {
-      platform::Log::Error("ColorManager: the theme text lacks colours of " + name);
-      return false;
+    const std::vector<float>& n = *values.Find(name);
+    for (size_t t = 0; t < kThemes; ++t) {
+      (*table)[t] = Color{n[4 * t] / 255.0f, n[4 * t + 1] / 255.0f, n[4 * t + 2] / 255.0f, n[4 * t + 3] / 255.0f};
     }
   }
-  for (auto& [name, table] : tables) *table = read[name];
   return true;
 }
 

@@ -4,7 +4,6 @@
 // tinted element names its widgets in a ColorItem and is coloured once, when it
 // is created.
 #include <array>
-#include <optional>
 #include <string>
 
 #include "platform/core/color.h"
@@ -36,9 +35,9 @@ class ColorManager : public platform::Component {
   static int ThemeIndex(int colour_set);
   // The colours of the white theme (side_seen = 1) or the black theme.
   ThemeColours Colours(int theme_index, int side_seen) const;
-  // Fills the tables from the authored text (lines "white_lable = r g b a", one
-  // colour of 0..255 values per theme index in order); false with a log line when
-  // the text does not hold every table whole.
+  // Fills the tables from the authored text: one line a table, "white_lable =" and
+  // three colours of red, green, blue and alpha in 0..255, by theme index. False,
+  // with a log line and the tables unchanged, when a table is missing or short.
   bool LoadTables(const std::string& text);
 
   void ColoriseItem(ColorItem& it);
