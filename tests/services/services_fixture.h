@@ -4,6 +4,8 @@
 // clients and a bridge that keeps posted tasks, toasts and opened addresses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,25 @@ class ServicesTest : public ::testing::Test {
   void TearDown() override {
     scope_.reset();
     host_.reset();
+    if (!assets_.empty()) std::filesystem::remove_all(assets_);
+  }
+
+  // A new device whose assets hold only this catalogue text.
+  void RestartWithCatalogue(const std::string& text) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    assets_ = std::filesystem::temp_directory_path() / ("services_assets_" + name);
+    std::filesystem::create_directories(assets_ / "catalogue");
+    std::ofstream(assets_ / "catalogue" / "more_games.txt", std::ios::binary) << text;
+    scope_.reset();
+    host_.reset();
+    platform::DeviceOptions options;
+    options.assets_path = assets_.string();
+    host_ = std::make_unique<platform::HeadlessHost>(options);
+    scope_ = std::make_unique<platform::CurrentContextScope>(host_->context());
   }
 
   // From here on the device is an Android phone with scriptable ad clients.
@@ -58,6 +79,7 @@ class ServicesTest : public ::testing::Test {
     return platform::android::CurrentDesktopBridge()->openedAddresses();
   }
 
+  std::filesystem::path assets_;
   platform::LogCapture log_;
   std::unique_ptr<platform::HeadlessHost> host_;
   std::unique_ptr<platform::CurrentContextScope> scope_;
