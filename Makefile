@@ -36,8 +36,9 @@ test-tsan: deps
 	@cd build-tsan && ctest --output-on-failure -j $(JOBS) -R 'Thread|Concurren'
 
 # Fuzzes every reader of outside input with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang), FUZZ_SECONDS each, all targets at once with
-# FUZZ_WORKERS processes each; not part of CI, which replays the seed corpora.
+# UndefinedBehaviorSanitizer (clang), FUZZ_SECONDS each, all targets (or those
+# FUZZ_TARGETS names) at once with FUZZ_WORKERS processes each; not part of CI,
+# which replays the seed corpora.
 FUZZ_SECONDS ?= 60
 FUZZ_WORKERS ?= 1
 FUZZ_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link
@@ -45,7 +46,7 @@ fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DFUZZ_WITH_LIBFUZZER=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" > /dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
-	@bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+	@FUZZ_TARGETS="$(FUZZ_TARGETS)" bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
 clean:
 	@rm -rf $(BUILD_DIR) build-tsan build-fuzz

@@ -3,7 +3,7 @@
 # once, each on a working corpus of its own seeded from fuzz/corpus/<target>/ (the
 # repository's seeds are never written). Prints the runs of each target; fails
 # when any target reports a finding, whose input libFuzzer leaves in the working
-# folder.
+# folder. FUZZ_TARGETS, when set, names the targets to run (space-separated).
 #   run_fuzzers.sh BUILD_DIR SECONDS [WORKERS_PER_TARGET]
 set -u
 build_dir=$(cd "$1" && pwd)
@@ -14,6 +14,9 @@ work_dir="$build_dir/fuzz-work"
 # The targets that make a device per run write its data folder each time; in
 # memory that costs little.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# Shorter allocation stacks in reports; recording them is most of a run's cost
+# in the targets that build a device per run.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=5}
 mkdir -p "$work_dir"
 
 pids=()
@@ -21,6 +24,7 @@ names=()
 for program in "$build_dir"/fuzz/fuzz_*; do
   [ -x "$program" ] || continue
   name=$(basename "$program")
+  if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then continue; fi
   mkdir -p "$work_dir/$name/corpus" "$work_dir/$name/findings"
   fork=()
   [ "$workers" -gt 1 ] && fork=(-fork="$workers" -ignore_crashes=0)
