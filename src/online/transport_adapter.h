@@ -37,6 +37,10 @@ class TransportAdapter {
 
   // A call that arrived on this transport.
   void Receive(const online::Sender& sender, const online::RemoteCall& call);
+  // Whether the transport can carry anything now.
+  bool connected() const { return CanSend(); }
+  // Answers the server's request for the position of the game in progress.
+  void AnswerFenCurrent(const online::RemoteCall& call);
 
  protected:
   // To the peer named by a unique id or one of the fixed keys. When the peer is
@@ -46,10 +50,4 @@ class TransportAdapter {
   virtual void SendToAll(online::RemoteCall call) = 0;
   // Whether the transport can carry anything now.
   virtual bool CanSend() const = 0;
-
- private:
-  void ReceiveFromOpponent(const online::Sender& sender, const online::RemoteCall& call);
-  void ReceiveFromServer(const online::Sender& sender, const online::RemoteCall& call);
-  void ReceiveChat(const online::Sender& sender, const online::RemoteCall& call);
-  void AnswerFenCurrent(const online::RemoteCall& call);
 };
