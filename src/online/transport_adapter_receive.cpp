@@ -152,7 +152,7 @@ const char* OnChatMessageGame(const Context& c) {
   const std::string own = SessionManager::GetPlayerUniq();
   if (target != own && from != own) return nullptr;
   if (from != c.sender.uniq) return "sender id does not match";
-  if (from != own && !FromOpponent(c.sender)) return "not from the opponent";
+  if (from == own ? !c.sender.is_local : !FromOpponent(c.sender)) return "not from the opponent";
   c.net->ChatMessageRecieve(message, false, false);
   return nullptr;
 }

@@ -249,3 +249,25 @@ TEST_F(NetConnectorTest, IndicatorsStayWithinZeroAndOneWhateverTheTimeouts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetConnectorTest, PausingDropsBothLinksAndTheUpkeepBringsThemBack) {
+  device->Run([] {
+    SessionManager::S().registered = true;
+    NetConnector::instance()->SetNetConnection(ConnectionType::Lobby);
+  });
+  const auto both_up = [&] {
+    return device->Run([] {
+      return NetworkManager::instance()->status_online && PhotonNetworkManager::instance()->IsConnected();
+    });
+  };
+  ASSERT_TRUE(StepUntil({device.get()}, both_up, 300));
+  device->host().Pause(true);
+  EXPECT_FALSE(device->Run([] { return NetworkManager::instance()->kit().isConnected(); }));
+  EXPECT_FALSE(device->Run([] { return PhotonNetworkManager::instance()->IsConnected(); }));
+  device->host().Pause(false);
+  EXPECT_TRUE(StepUntil({device.get()}, both_up, 300));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
-// Two app processes and the stand-in server on loopback TCP: both register, are
-// matched, play Fool's mate, exchange a chat line and agree on the result.
+// Two app processes and the stand-in server on loopback TCP: after hostile peers
+// have come and gone, both players register, are matched, play Fool's mate,
+// exchange a chat line and agree on the result.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -7,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +71,19 @@ class Child {
   int status_ = -1;
 };
 
+// Connects to a loopback port, writes the bytes and closes.
+void SendAndClose(int port, const std::string& bytes) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  close(fd);
+}
+
 std::string Tool(const char* name) { return std::string(TOOLS_DIR) + "/" + name; }
 
 std::string Find(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -81,6 +98,14 @@ TEST(TcpOnlineGame, TwoProcessesPlayToMateThroughTheStandInServer) {
   const std::string listening = server.Line();
   int kit = 0, cloud = 0;
   ASSERT_EQ(std::sscanf(listening.c_str(), "game-server kit=%d cloud=%d", &kit, &cloud), 2) << listening;
+  // Hostile peers first: garbage, an oversized frame, a frame cut short. Each
+  // is dropped alone and the server goes on serving the game.
+  for (int port : {kit, cloud}) {
+    for (const std::string& bytes : {std::string("\x05\0\0\0junk!", 9), std::string("\xff\xff\xff\x7f", 4),
+                                     std::string("\x40\0\0\0half", 8)}) {
+      SendAndClose(port, bytes);
+    }
+  }
 
   const auto player = [&](const char* side, const char* moves, const char* chat) {
     std::vector<std::string> args{Tool("online-player"), "--side", side, "--moves", moves,
