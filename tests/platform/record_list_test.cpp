@@ -59,6 +59,23 @@ TEST(RecordListTest, TextsWithNulLineEndsOrOnlyBlanksReadBackAsWritten) {
   EXPECT_EQ((*back)[0].List("items"), (std::vector<std::string>{"x\0y"s, "  ", "\r\n"}));
 }
 
+TEST(RecordListTest, NumbersReadStrictlyAndBackExactly) {
+  XmlRecord record;
+  for (const char* text : {" 5", "+5", "0x10", "5 ", "nan", "inf", "1e999", ""}) {
+    record.Set("n", text);
+    EXPECT_FALSE(record.Int("n").has_value()) << text;
+    EXPECT_FALSE(record.Float("n").has_value()) << text;
+  }
+  record.Set("n", "99999999999999999999");  // beyond 64 bits
+  EXPECT_FALSE(record.Int("n").has_value());
+  record.SetFloat("f", 0.1);
+  record.SetInt("i", -9223372036854775807 - 1);
+  auto back = ReadRecordList(WriteRecordList({record}, kReplays), kReplays);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ((*back)[0].Float("f"), 0.1);
+  EXPECT_EQ((*back)[0].Int("i"), -9223372036854775807 - 1);
+}
+
 TEST(RecordListTest, ADamagedTextIsRejectedAsAWhole) {
   const char* damaged[] = {
       "",

@@ -21,12 +21,9 @@ NumberRead ReadWhole(std::string_view text, T& out, Format... format) {
   return NumberRead::Ok;
 }
 
-}  // namespace
-
-NumberRead ReadInt32(std::string_view text, int32_t& out) { return ReadWhole(text, out, 10); }
-
-NumberRead ReadFiniteFloat(std::string_view text, float& out) {
-  float value = 0.0f;
+template <class T>
+NumberRead ReadFinite(std::string_view text, T& out) {
+  T value{};
   NumberRead read = ReadWhole(text, value, std::chars_format::general);
   if (read != NumberRead::Ok) return read;
   if (!std::isfinite(value)) return NumberRead::Malformed;
@@ -34,16 +31,23 @@ NumberRead ReadFiniteFloat(std::string_view text, float& out) {
   return NumberRead::Ok;
 }
 
-std::string Int32Text(int32_t value) {
-  char buffer[16];
+template <class T>
+std::string Shortest(T value) {
+  char buffer[40];
   auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, ptr);
 }
 
-std::string FloatText(float value) {
-  char buffer[32];
-  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, ptr);
-}
+}  // namespace
+
+NumberRead ReadInt32(std::string_view text, int32_t& out) { return ReadWhole(text, out, 10); }
+NumberRead ReadInt64(std::string_view text, int64_t& out) { return ReadWhole(text, out, 10); }
+NumberRead ReadFiniteFloat(std::string_view text, float& out) { return ReadFinite(text, out); }
+NumberRead ReadFiniteDouble(std::string_view text, double& out) { return ReadFinite(text, out); }
+
+std::string Int32Text(int32_t value) { return Shortest(value); }
+std::string Int64Text(int64_t value) { return Shortest(value); }
+std::string FloatText(float value) { return Shortest(value); }
+std::string DoubleText(double value) { return Shortest(value); }
 
 }  // namespace platform

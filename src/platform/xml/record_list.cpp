@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/core/number_text.h"
 #include "platform/xml/atomic_file.h"
 #include "platform/xml/nul_escape.h"
 
@@ -93,13 +94,9 @@ void XmlRecord::Set(std::string_view name, std::string value) {
   f.is_list = false;
 }
 
-void XmlRecord::SetInt(std::string_view name, int64_t value) { Set(name, std::to_string(value)); }
+void XmlRecord::SetInt(std::string_view name, int64_t value) { Set(name, Int64Text(value)); }
 
-void XmlRecord::SetFloat(std::string_view name, double value) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.9g", value);
-  Set(name, buffer);
-}
+void XmlRecord::SetFloat(std::string_view name, double value) { Set(name, DoubleText(value)); }
 
 void XmlRecord::SetBool(std::string_view name, bool value) { Set(name, value ? "true" : "false"); }
 
@@ -118,20 +115,17 @@ std::optional<std::string> XmlRecord::Text(std::string_view name) const {
 
 std::optional<int64_t> XmlRecord::Int(std::string_view name) const {
   auto text = Text(name);
-  if (!text || text->empty()) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(text->c_str(), &end, 10);
-  if (*end != '\0' || errno != 0) return std::nullopt;
-  return static_cast<int64_t>(v);
+  if (!text) return std::nullopt;
+  int64_t v = 0;
+  if (ReadInt64(*text, v) != NumberRead::Ok) return std::nullopt;
+  return v;
 }
 
 std::optional<double> XmlRecord::Float(std::string_view name) const {
   auto text = Text(name);
-  if (!text || text->empty()) return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(text->c_str(), &end);
-  if (*end != '\0') return std::nullopt;
+  if (!text) return std::nullopt;
+  double v = 0.0;
+  if (ReadFiniteDouble(*text, v) != NumberRead::Ok) return std::nullopt;
   return v;
 }
 
