@@ -139,6 +139,8 @@ class NetConnector : public platform::Component {
   float GetDisconnectionIndicatorValue(bool opponent) const;
   void SwichToBackup();
   void ResetConnection();
+  // Stamps t_respond_tnet and logs; nothing reads the stamp.
+  void OnNetworkRespondTnet();
 
   // The measures of the relay, in whole seconds.
   int64_t GetDelayDelta() const;
@@ -176,6 +178,7 @@ class NetConnector : public platform::Component {
   float timers_debug_out = 0.0f;
   // The fall-back to the local engine is asked for once per pending request.
   bool engine_fail_reported = false;
+  int64_t t_respond_tnet = 0;
 
   // What was handed to the transports, for diagnostics and tests.
   std::vector<std::string> chat_outbox;

@@ -163,6 +163,11 @@ void NetConnector::SwichToBackup() {
   if (NetworkManager* kit = NetworkManager::instance()) kit->SwichToBackup();
 }
 
+void NetConnector::OnNetworkRespondTnet() {
+  t_respond_tnet = Now();
+  platform::Log::Info("OnNetworkRespondTnet");
+}
+
 void NetConnector::ResetConnection() {
   if (NetworkManager* kit = NetworkManager::instance()) kit->Disconnect();
 }

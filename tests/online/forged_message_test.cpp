@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                [](auto& own) { return MakeCall("RxPlayerTime3", 10, 1, std::string(kOpponent), own); }, true},
         Forged{"lobby_chat_from_the_server_forged", NetType::Tnet, Forged::Stranger,
                [](auto&) { return MakeCall("ChatMessageFromServer", "free coins"); }, true},
+        Forged{"position_request_from_a_player", NetType::Tnet, Forged::Stranger,
+               [](auto& own) { return MakeCall("RequestFenCurrent", own, true); }, true},
         Forged{"unknown_call", NetType::Photon, Forged::Server,
                [](auto&) { return MakeCall("FormatDisk", true); }, true}),
     [](const auto& info) { return std::string(info.param.name); });

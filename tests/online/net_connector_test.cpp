@@ -17,11 +17,11 @@ constexpr const char* kOpponent = "OPPAx810";
 
 // A peer of the kit that is no device: joins a channel and counts what it hears.
 struct Listener {
-  explicit Listener(OnlineWorld& world, const std::string& room) {
+  Listener(OnlineWorld& world, const std::string& room, const std::string& record = FakeRecord(kOpponent, "Listener")) {
     client.listener.on_call = [this](const platform::net::RelayPlayer&, const platform::net::RemoteCall& c) {
       heard.push_back(c);
     };
-    client.Connect("127.0.0.1", 5227, FakeRecord(kOpponent, "Listener"), world.net.Factory());
+    client.Connect("127.0.0.1", 5227, record, world.net.Factory());
     client.Poll();
     client.Join(room, 0, "");
     client.Poll();
@@ -157,6 +157,19 @@ TEST_F(NetConnectorTest, APendingMoveGoesOutNowThenEveryFiveSecondsUntilConfirme
   EXPECT_GE(peer.Count("RxPlayerTime3") + peer.Count("RxPlayerTime2"), 15) << "the clock goes out once a second";
 }
 
+TEST_F(NetConnectorTest, AMoveForThePeerGoesToThePlayerWithItsIdNotOneWhoseNameHoldsIt) {
+  StartGameAgainstListener();
+  // The impostor joins first and carries the opponent's id in its name field.
+  Listener impostor(*world, "tnet:10", FakeRecord("IMPOx810", std::string("x") + kOpponent));
+  Listener peer(*world, "tnet:10");
+  ASSERT_TRUE(StepUntil({device.get()}, [&] {
+    return device->Run([] { return NetworkManager::instance()->kit().players().size() >= 4; });
+  }, 300));
+  device->Move("d2d4");
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return peer.Count("RxMove2") == 1; }, 300));
+  EXPECT_EQ(impostor.Count("RxMove2"), 0);
+}
+
 struct Suspension {
   int priority;
   float kit_timeout;
@@ -268,6 +281,30 @@ TEST_F(NetConnectorTest, PausingDropsBothLinksAndTheUpkeepBringsThemBack) {
   EXPECT_FALSE(device->Run([] { return PhotonNetworkManager::instance()->IsConnected(); }));
   device->host().Pause(false);
   EXPECT_TRUE(StepUntil({device.get()}, both_up, 300));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OnlineServices, AControllerBuiltWithASceneBringsItsTransportsOnce) {
+  platform::HeadlessHost host({}, RegisterGameScenes);
+  host.Run([] { platform::GameObject::Create("SessionManager").AddComponent<SessionManager>(); });
+  ASSERT_TRUE(host.LoadScene(kGameScene));
+  host.Step(2);
+  const auto services = [&] {
+    return host.Run([] {
+      return std::vector<bool>{NetConnector::instance() != nullptr, NetworkManager::instance() != nullptr,
+                               PhotonNetworkManager::instance() != nullptr, RFC_Manager::instance() != nullptr};
+    });
+  };
+  EXPECT_EQ(services(), std::vector<bool>(4, true));
+  EXPECT_EQ(host.Run([] { return NetworkManager::instance()->server_port; }), 5227) << "it woke";
+  NetworkManager* kit = host.Run([] { return NetworkManager::instance(); });
+  ASSERT_TRUE(host.LoadScene(kGameScene));
+  host.Step(2);
+  EXPECT_EQ(services(), std::vector<bool>(4, true));
+  EXPECT_EQ(host.Run([] { return NetworkManager::instance(); }), kit) << "kept across loads, no second one";
 }
 
 }  // namespace
