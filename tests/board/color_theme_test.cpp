@@ -5,6 +5,7 @@
 
 #include "board/color_item.h"
 #include "board/color_manager.h"
+#include "platform/core/log.h"
 #include "platform/host/headless_host.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/resources.h"
@@ -126,13 +127,24 @@ TEST_F(ColorThemeTest, BackgroundButtonTakesStateColoursFromItsNewColour) {
   }
 }
 
-TEST_F(ColorThemeTest, ElementWithoutWidgetsIsLeftAlone) {
+TEST_F(ColorThemeTest, ElementWithoutWidgetsIsLeftAloneQuietly) {
   GameObject& element = GameObject::Create("bare", root_->transform());
   ColorItem& item = element.AddComponent<ColorItem>();
+  platform::LogCapture log;
   theme_->ColoriseItem(item);
   item.vignetting = {nullptr};
   theme_->ApplyColors(item, -1);
-  SUCCEED();
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ColorThemeTest, ElementsOwnButtonGreysOutByItsNormalColour) {
+  GameObject& element = GameObject::Create("button", root_->transform());
+  auto& sprite = element.AddComponent<platform::UISprite>();
+  sprite.SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+  auto& button = element.AddComponent<platform::UIButton>();
+  element.AddComponent<ColorItem>();
+  host_.Step();
+  EXPECT_EQ(button.disabledColor, (Color{0.2f, 0.4f, 0.6f, 0.5f}));
 }
 
 TEST_F(ColorThemeTest, ElementColoursItselfWhenItFirstRuns) {
