@@ -6,6 +6,7 @@
 #include "app/menu_widgets.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/template.h"
+#include "platform/ui/ui_atlas.h"
 #include "platform/ui/ui_root.h"
 #include "services/ad_manager.h"
 #include "services/google_analytics.h"
@@ -145,6 +146,9 @@ void BuildQuitDialog(GameObject& root) {
 }
 
 GameObject& BuildCrossPromotionCanvas() {
+  // The pictures find their atlas now; the catalogue fills in its sprite names
+  // once it has been read.
+  platform::UIAtlas::Register(MoreGames::kCatalogueAtlas, {});
   GameObject& root = GameObject::Create("SdkCanvas");
   root.AddComponent<platform::UIRoot>();
   GameObject& games_object = mw::Node("MoreGames", root);

@@ -175,7 +175,8 @@ bool VireoSdk::IsReady(const std::string& /*zone*/) { return platform::ads::Vide
 
 void VireoSdk::showToast(const std::string& msg) {
   if (!OnAndroid()) {
-    platform::Log::Info("Toast (not shown on this platform): " + msg);
+    // No interface thread to post to: the desktop bridge logs the toast.
+    platform::android::Bridge().ShowToast(msg, platform::android::ToastDuration::Long);
     return;
   }
   std::shared_ptr<platform::android::AndroidBridge> bridge = platform::android::SharedBridge();
