@@ -5,6 +5,7 @@
 #include "board/board_visual.h"
 #include "chess/game_end.h"
 #include "game_screen/play_menu_manager.h"
+#include "menus/lang_international.h"
 #include "online/network_manager.h"
 #include "online/online_services.h"
 #include "online/online_views.h"
@@ -88,9 +89,11 @@ ConnectionTarget TargetFor(ConnectionType mode) {
   return t;
 }
 
-// The current-language text of a word id; the localization offers no lookup by
-// id yet, so the id itself stands in.
-std::string TranslatedWord(const std::string& word_id) { return word_id; }
+// The current-language text of a word id; the id itself without a localization.
+std::string TranslatedWord(const std::string& word_id) {
+  LangInternational* lang = LangInternational::instance();
+  return lang ? lang->TranslateItemValue(word_id) : word_id;
+}
 
 }  // namespace
 

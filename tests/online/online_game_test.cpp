@@ -97,6 +97,19 @@ TEST_F(OnlineGameTest, AGameToMateWithClocksChatAndConfirmedMoves) {
   EXPECT_FALSE(black->net().mTransmitt) << "the mating move was confirmed";
 }
 
+TEST_F(OnlineGameTest, ABannedPlayersChatLineStaysOnTheDeviceWithTheBanNotice) {
+  RegisterBoth();
+  StartGame();
+  Play({"e2e4"});
+  black->Run([] {
+    SessionManager::ChatBan(600.0f);
+    NetConnector::instance()->ChatMessageSend("rude words", false);
+  });
+  StepUntil(Both(), [] { return false; }, 60);
+  EXPECT_EQ(black->net().chat_last_message.rfind("[FF0000]", 0), 0u) << black->net().chat_last_message;
+  EXPECT_EQ(white->net().chat_last_message, "");
+}
+
 TEST_F(OnlineGameTest, DrawOfferAcceptedEndsBothGamesAsAgreed) {
   RegisterBoth();
   StartGame();
