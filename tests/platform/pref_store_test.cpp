@@ -67,7 +67,9 @@ TEST_F(PrefStoreTest, DeleteAllPersistsAtOnce) {
   EXPECT_FALSE(PrefStore(path_).HasKey("a"));
 }
 
-std::string NumberedKey(size_t i) { return std::string("s").append(std::to_string(i)); }
+// A key with a number; built by append, as "literal" + std::string trips a false
+// -Wrestrict warning of GCC 12 at -O3.
+std::string Numbered(const char* prefix, size_t i) { return std::string(prefix).append(std::to_string(i)); }
 
 TEST_F(PrefStoreTest, StringsReadBackExactlyAsWritten) {
   using namespace std::string_literals;
@@ -76,12 +78,12 @@ TEST_F(PrefStoreTest, StringsReadBackExactlyAsWritten) {
                                 "[ff0000]red[-]",         "nul\0inside"s, "\0"s,       "back\\0slash"};
   {
     PrefStore store(path_);
-    for (size_t i = 0; i < std::size(values); ++i) store.SetString(NumberedKey(i), values[i]);
+    for (size_t i = 0; i < std::size(values); ++i) store.SetString(Numbered("s", i), values[i]);
     ASSERT_TRUE(store.Save());
   }
   PrefStore reloaded(path_);
   for (size_t i = 0; i < std::size(values); ++i) {
-    EXPECT_EQ(reloaded.GetString(NumberedKey(i), "missing"), values[i]) << "value " << i;
+    EXPECT_EQ(reloaded.GetString(Numbered("s", i), "missing"), values[i]) << "value " << i;
   }
 }
 
@@ -103,13 +105,13 @@ TEST_F(PrefStoreTest, NumbersReadBackExactly) {
   const int ints[] = {0, -1, 2147483647, -2147483647 - 1};
   {
     PrefStore store(path_);
-    for (size_t i = 0; i < std::size(floats); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < std::size(ints); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) store.SetFloat(Numbered("f", i), floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) store.SetInt(Numbered("i", i), ints[i]);
     ASSERT_TRUE(store.Save());
   }
   PrefStore reloaded(path_);
-  for (size_t i = 0; i < std::size(floats); ++i) EXPECT_EQ(reloaded.GetFloat("f" + std::to_string(i), 9.0f), floats[i]);
-  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(reloaded.GetInt("i" + std::to_string(i), 9), ints[i]);
+  for (size_t i = 0; i < std::size(floats); ++i) EXPECT_EQ(reloaded.GetFloat(Numbered("f", i), 9.0f), floats[i]);
+  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(reloaded.GetInt(Numbered("i", i), 9), ints[i]);
 }
 
 TEST_F(PrefStoreTest, TheEmptyKeyIsRefusedAndTheFileStaysLoadable) {
@@ -158,7 +160,7 @@ TEST_F(PrefStoreTest, ABadEntryOfEachKindIsSkippedAndEveryOtherValueLoads) {
   EXPECT_EQ(store.GetString("st_id_uniq"), "QWER");
   EXPECT_EQ(store.size(), 5u);
   EXPECT_EQ(log.Count("skipped an entry"), std::size(bad_entries));
-  for (int i = 1; i <= 18; ++i) EXPECT_TRUE(log.Contains("\"b" + std::to_string(i) + "\"")) << i;
+  for (int i = 1; i <= 18; ++i) EXPECT_TRUE(log.Contains(Numbered("\"b", static_cast<size_t>(i)).append("\""))) << i;
   EXPECT_TRUE(std::filesystem::exists(path_));
   EXPECT_FALSE(std::filesystem::exists(path_ + ".damaged"));
 }

@@ -43,18 +43,22 @@ TEST(RecordListTest, RecordsRoundTripThroughText) {
   EXPECT_FALSE(first.Int("opponent").has_value());  // not a number
 }
 
+// A field name with a number; built by append, as "literal" + std::string trips a
+// false -Wrestrict warning of GCC 12 at -O3.
+std::string Numbered(const char* prefix, size_t i) { return std::string(prefix).append(std::to_string(i)); }
+
 TEST(RecordListTest, TextsWithNulLineEndsOrOnlyBlanksReadBackAsWritten) {
   using namespace std::string_literals;
   const std::string texts[] = {"a\0b"s, "\0"s, "back\\0slash", "two\r\nlines", "\r", "   ", " \t ",
                                "plain"};
   XmlRecord record;
-  for (size_t i = 0; i < std::size(texts); ++i) record.Set("f" + std::to_string(i), texts[i]);
+  for (size_t i = 0; i < std::size(texts); ++i) record.Set(Numbered("f", i), texts[i]);
   record.SetList("items", {"x\0y"s, "  ", "\r\n"});
   auto back = ReadRecordList(WriteRecordList({record}, kReplays), kReplays);
   ASSERT_TRUE(back.has_value());
   ASSERT_EQ(back->size(), 1u);
   for (size_t i = 0; i < std::size(texts); ++i) {
-    EXPECT_EQ((*back)[0].Text("f" + std::to_string(i)), texts[i]) << "text " << i;
+    EXPECT_EQ((*back)[0].Text(Numbered("f", i)), texts[i]) << "text " << i;
   }
   EXPECT_EQ((*back)[0].List("items"), (std::vector<std::string>{"x\0y"s, "  ", "\r\n"}));
 }
