@@ -19,6 +19,8 @@
 #include "platform/host/desktop_host.h"
 #include "platform/host/desktop_script.h"
 #include "platform/host/headless_host.h"
+#include "platform/runtime/game_object.h"
+#include "session/session_manager.h"
 
 namespace {
 
@@ -90,6 +92,13 @@ struct GameWindow {
     std::string error;
     open = window.Open(options, error);
     if (!open) return;
+    // As the menus leave it for a one-player game, the player taking white.
+    device.Run([] {
+      platform::GameObject::Create("SessionManager").AddComponent<SessionManager>();
+      SessionManager::SetGameMode(GameMode::OneP);
+      SessionManager::S().opt_side = 1;
+      SessionManager::ApplyGameOptions();
+    });
     device.LoadScene(kGameScene);
     window.Run(4.0);
   }
@@ -110,8 +119,9 @@ struct GameWindow {
   }
 };
 
-void Report(benchmark::State& state, int frames, double wall, double cpu) {
+void Report(benchmark::State& state, int frames, int64_t drawn, double wall, double cpu) {
   state.counters["fps"] = frames / wall;
+  state.counters["drawn_fps"] = static_cast<double>(drawn) / wall;
   state.counters["cpu_ms_per_frame"] = cpu * 1000.0 / frames;
   state.counters["cpu_percent_of_core"] = 100.0 * cpu / wall;
 }
@@ -120,10 +130,11 @@ void BM_GameSceneIdle(benchmark::State& state) {
   GameWindow game;
   if (!game.open) return state.SkipWithError("no window");
   for (auto _ : state) {
-    const int64_t first = game.device.frameCount();
+    const int64_t first = game.device.frameCount(), drawn = game.window.framesDrawn();
     const double wall = WallSeconds(), cpu = CpuSeconds();
     game.window.Run(3.0);  // paced by the host, as a player's idle window is
-    Report(state, static_cast<int>(game.device.frameCount() - first), WallSeconds() - wall, CpuSeconds() - cpu);
+    Report(state, static_cast<int>(game.device.frameCount() - first), game.window.framesDrawn() - drawn,
+           WallSeconds() - wall, CpuSeconds() - cpu);
   }
 }
 BENCHMARK(BM_GameSceneIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -135,13 +146,15 @@ void BM_GameSceneDuringMove(benchmark::State& state) {
     game.TapSquare(12);  // e2
     game.TapSquare(28);  // e4: the pawn starts to slide
     int frames = 0;
+    const int64_t drawn = game.window.framesDrawn();
     const double wall = WallSeconds(), cpu = CpuSeconds();
-    // Half a second of the slide, every frame drawn as fast as it can be.
-    while (WallSeconds() - wall < 0.5) {
+    // A third of a second of the slide, before the engine's answer, every frame
+    // drawn as fast as it can be.
+    while (WallSeconds() - wall < 0.3) {
       game.window.Frame(1.0f / 60.0f);
       ++frames;
     }
-    Report(state, frames, WallSeconds() - wall, CpuSeconds() - cpu);
+    Report(state, frames, game.window.framesDrawn() - drawn, WallSeconds() - wall, CpuSeconds() - cpu);
   }
 }
 BENCHMARK(BM_GameSceneDuringMove)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -9,6 +9,7 @@
 // preferences are saved.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,9 @@ class DesktopHost {
   // Writes the picture of the next frame drawn as a PNG file.
   void SaveScreenshot(const std::string& path);
 
+  // Frames drawn since the window opened; a frame that showed nothing new is
+  // stepped but not drawn.
+  int64_t framesDrawn() const;
   int width() const { return width_; }
   int height() const { return height_; }
   // Seconds from one frame's start to the next at a target frame rate (0 or

@@ -17,6 +17,7 @@ bool FrameRenderer::Draw(World& world, int width, int height, bool force) {
   if (drawn_ && !force && signature == last_signature_) return false;
   last_signature_ = signature;
   drawn_ = true;
+  ++frames_drawn_;
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
   glClearColor(kClear[0], kClear[1], kClear[2], 1.0f);

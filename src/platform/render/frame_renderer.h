@@ -30,6 +30,8 @@ class FrameRenderer {
   SurfacePtr ReadPixels(int width, int height) const;
 
   FontLibrary& fonts() { return fonts_; }
+  // Frames drawn since start (frames that showed nothing new are not counted).
+  int64_t framesDrawn() const { return frames_drawn_; }
   const MeshBuffers& meshes() const { return meshes_; }
   const SceneRenderer& scene() const { return scene_; }
   const UiRenderer& ui() const { return ui_; }
@@ -42,6 +44,7 @@ class FrameRenderer {
   UiRenderer ui_;
   uint64_t last_signature_ = 0;
   bool drawn_ = false;
+  int64_t frames_drawn_ = 0;
 };
 
 // Writes an image as a PNG file; false (and a log line) when it cannot.

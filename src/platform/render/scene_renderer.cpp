@@ -14,6 +14,10 @@
 namespace platform {
 namespace {
 
+// Lit per vertex, so that a fragment costs one multiply and, for textured
+// materials only, one texture read: the software renderer the game also runs on
+// spends its time on fragments. The normal is turned toward the viewer, so a mesh
+// reads as a solid whichever way its triangles wind.
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,41 +26,39 @@ uniform mat4 uWorld;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // scale xy, offset zw
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-void main() {
-  vec4 world = uWorld * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Lambert with a soft highlight; the normal is turned toward the viewer so that a
-// mesh reads as a solid whichever way its triangles wind.
-const char* const kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform vec3 uToLight;
 uniform vec3 uEye;
 uniform vec3 uViewForward;
 uniform int uOrthographic;
 uniform float uLit;
-out vec4 fragColor;
+out vec2 vUv;
+out float vLight;
+out float vHighlight;
 void main() {
-  vec4 base = uColor * texture(uTexture, vUv);
-  vec3 toEye = uOrthographic == 1 ? -uViewForward : normalize(uEye - vWorld);
-  vec3 n = normalize(vNormal);
+  vec4 world = uWorld * vec4(aPosition, 1.0);
+  vec3 toEye = uOrthographic == 1 ? -uViewForward : normalize(uEye - world.xyz);
+  vec3 n = normalize(uNormalMatrix * aNormal);
   if (dot(n, toEye) < 0.0) n = -n;
   float diffuse = max(dot(n, uToLight), 0.0);
   float highlight = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 24.0) * 0.25;
-  vec3 lit = base.rgb * (0.4 + 0.6 * diffuse) + vec3(highlight);
-  fragColor = vec4(mix(base.rgb, lit, uLit), base.a);
+  vLight = mix(1.0, 0.4 + 0.6 * diffuse, uLit);
+  vHighlight = highlight * uLit;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in float vLight;
+in float vHighlight;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uTextured;
+out vec4 fragColor;
+void main() {
+  vec4 base = uTextured == 1 ? uColor * texture(uTexture, vUv) : uColor;
+  fragColor = vec4(base.rgb * vLight + vec3(vHighlight), base.a);
 }
 )";
 
@@ -186,7 +188,8 @@ void SceneRenderer::DrawItem(const Item& item) {
     glUniform4f(program_.Uniform("uUvTransform"), material.mainTextureScale.x, material.mainTextureScale.y,
                 material.mainTextureOffset.x, material.mainTextureOffset.y);
     glUniform1f(program_.Uniform("uLit"), IsUnlit(material) ? 0.0f : 1.0f);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture).id());
+    glUniform1i(program_.Uniform("uTextured"), material.mainTexture.empty() ? 0 : 1);
+    if (!material.mainTexture.empty()) glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture).id());
     glDrawElements(GL_TRIANGLES, gpu->sub_meshes[i].count, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(gpu->sub_meshes[i].first) * sizeof(GLuint)));
     ++draw_calls_;
