@@ -80,3 +80,17 @@ TEST_F(MenuServicesTest, TheBackKeyOpensTheQuitDialogWhoseButtonsRateBrowseClose
   ClickQuitDialog("btn_quit");
   EXPECT_TRUE(host_->quit());
 }
+
+TEST_F(MenuServicesTest, TheCrossPromotionCanvasIsMadeOnceAndStaysThroughTheGameScene) {
+  LaunchReturning();
+  QuitGameNormal* dialog = QuitGameNormal::Instance();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(host_->LoadScene(kGameScene));
+  host_->Step(3);
+  size_t canvases = 0;
+  for (platform::GameObject* object : host_->world().RootObjects()) canvases += object->name() == "SdkCanvas";
+  EXPECT_EQ(canvases, 1u);
+  EXPECT_EQ(QuitGameNormal::Instance(), dialog);
+  PressBack();
+  EXPECT_TRUE(QuitDialogShown());
+}
