@@ -74,6 +74,19 @@ class MenuSceneTest : public ::testing::Test {
     StartMenus(before_start);
   }
 
+  // The very first launch: the consent scene, the menus, the first-entry panel,
+  // the wait for a location and the choice of English, up to the main screen.
+  void FirstLaunchToMain(const std::function<void(platform::PrefStore&)>& stored = {}) {
+    MakeDevice(stored);
+    ASSERT_TRUE(host_->LoadScene(kConsentScene));
+    WaitForScene(kMenusScene);
+    Settle();
+    Click("tapToPlay/button_tap");
+    ASSERT_TRUE(host_->RunUntil([&] { return Shown("InitialSettingsMenu/root_LangSelect"); }, 400));
+    Click("InitialSettingsMenu/root_LangSelect/0");
+    ASSERT_EQ(Current(), MenuName::MainMenu);
+  }
+
   void StartMenus(const std::function<void()>& before_start = {}) {
     ASSERT_TRUE(host_->LoadScene(kMenusScene));
     if (before_start) before_start();

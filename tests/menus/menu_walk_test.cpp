@@ -49,9 +49,8 @@ TEST_F(Walk, FirstLaunchGoesThroughConsentAndTheLanguageScreenToTheMainScreen) {
 }
 
 TEST_F(Walk, OnePlayerByLevelStartsTheGameAndTheGameReturnsToTheMainScreen) {
-  LaunchReturning();
+  FirstLaunchToMain();
   ExpectOnlyScreen("MainMenu");
-  Click("tapToPlay/button_tap");
   EXPECT_FALSE(Shown("MainMenu/button_1p/loadGameIcon"));
   Click("MainMenu/button_1p");
   ExpectOnlyScreen("GameMenu");
@@ -87,7 +86,7 @@ TEST_F(Walk, OnePlayerByLevelStartsTheGameAndTheGameReturnsToTheMainScreen) {
 }
 
 TEST_F(Walk, OnePlayerByRatingWhileTheServerOffersItsEngine) {
-  LaunchReturning();
+  FirstLaunchToMain();
   session().registered = true;
   session().engine_shredder_ok = 1;
   Click("MainMenu/button_1p");
@@ -113,7 +112,7 @@ TEST_F(Walk, OnePlayerByRatingWhileTheServerOffersItsEngine) {
 }
 
 TEST_F(Walk, TwoPlayersPlayWhiteAndChooseTheTimeControlBeforeTheGame) {
-  LaunchReturning([](platform::PrefStore& prefs) { prefs.SetInt("opt_side", -1); });
+  FirstLaunchToMain([](platform::PrefStore& prefs) { prefs.SetInt("opt_side", -1); });
   Click("MainMenu/button_2p");
   ExpectOnlyScreen("GameMenu");
   EXPECT_TRUE(On<platform::UIToggle>("GameMenu/opt_side_white")->value());
@@ -141,7 +140,7 @@ TEST_F(Walk, ASavedOnePlayerGameIsContinuedStraightFromTheMainScreen) {
 }
 
 TEST_F(Walk, TheReplayListOpensAndGoesBack) {
-  LaunchReturning();
+  FirstLaunchToMain();
   Click("MainMenu/button_replays");
   EXPECT_EQ(session().game_mode, GameMode::PGNPLAYER);
   ExpectOnlyScreen("MenuReplay");
@@ -150,7 +149,7 @@ TEST_F(Walk, TheReplayListOpensAndGoesBack) {
 }
 
 TEST_F(Walk, SettingsChangeAtOnceAreStoredOnCloseAndLeadToTheProfile) {
-  LaunchReturning();
+  FirstLaunchToMain();
   Click("MainMenu/button_settings");
   ExpectOnlyScreen("SettingsMenu");
   EXPECT_EQ(VireoSdk::S().interstitials_requested, 1);
@@ -188,7 +187,7 @@ TEST_F(Walk, SettingsChangeAtOnceAreStoredOnCloseAndLeadToTheProfile) {
 }
 
 TEST_F(Walk, ExitAsksFirstAndQuitsOnceTheMainScreenHasClosed) {
-  LaunchReturning();
+  FirstLaunchToMain();
   Click("MainMenu/button_exit");
   EXPECT_TRUE(Shown("ExitPanel"));
   Click("ExitPanel/button_no");
@@ -200,7 +199,7 @@ TEST_F(Walk, ExitAsksFirstAndQuitsOnceTheMainScreenHasClosed) {
 }
 
 TEST_F(Walk, BackFromTheProfileReachedFromTheTimeControlReturnsThere) {
-  LaunchReturning();
+  FirstLaunchToMain();
   Click("MainMenu/button_online");
   ExpectOnlyScreen("GameMenu");
   Click("GameMenu/button_forward");
