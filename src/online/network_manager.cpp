@@ -79,11 +79,11 @@ void NetworkManager::SetConnection(int channel, int port_id, const std::string& 
   server_port = (s.server_using_backup && s.server_backup_port > 0) ? s.server_backup_port : s.server_main_port;
   const bool renamed = p_name != p_name_requested;
   p_name_requested = p_name;
-  if (!kit_.isConnected()) return;  // the upkeep connects
-  if (renamed) {
+  if (renamed && (kit_.isConnected() || kit_.isConnecting())) {
     Disconnect();  // the network name is given on connecting
     return;
   }
+  if (!kit_.isConnected()) return;  // the upkeep connects; the channel is joined on connecting
   if (!kit_.inRoom() || currentChannel() != channel) {
     status_online = false;
     kit_.Join(ChannelRoom(channel), kChannelPlayerLimit, "");
