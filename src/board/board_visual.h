@@ -42,7 +42,8 @@ class BoardVisual : public platform::Component {
   // Touch planes are this share of a square and this thin (before the share).
   static constexpr float kTouchPlaneShare = 0.9f;
   static constexpr float kTouchPlaneThickness = 0.05f;
-  // Frames this long or longer are left out of the frame-rate average.
+  // Frames this long or longer, and frames that took no time, are left out of
+  // the frame-rate average.
   static constexpr float kLongestSampledFrame = 3.0f;
 
   // Class-wide: the frame-time sampler of slides.

@@ -135,7 +135,7 @@ void BoardVisual::Update() {
   } else {
     if (piece_movement) SlideStep(dt);
     UpdateSlidingSound(piece_movement && !hold_movement);
-    if (piece_movement && dt < kLongestSampledFrame) {
+    if (piece_movement && dt > 0.0f && dt < kLongestSampledFrame) {
       S().t_fps_total += dt;
       S().t_fps_count += 1;
     }

@@ -161,6 +161,7 @@ TEST_F(BoardSceneTest, RequestsDuringOneFadeAreAllCarriedOutAtBlack) {
   StartTwoPlayers();
   Run([&] {
     camera_->rotationYAxis = 40.0f;
+    camera_->distance_target = camera_->distanceMin;
     SessionManager::S().pref_cam_3dMode = 0;
     camera_->ApplyViewMode(false);
     camera_->ResetView();
@@ -168,6 +169,7 @@ TEST_F(BoardSceneTest, RequestsDuringOneFadeAreAllCarriedOutAtBlack) {
   ASSERT_TRUE(host_->RunUntil([&] { return camera_->fade_alpha == 1.0f; }, 120));
   EXPECT_TRUE(Shown(camera_->cam_2D)) << "the view switch was not dropped";
   EXPECT_NEAR(camera_->rotationYAxis, 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(camera_->distance_target, camera_->distance_initial);
   WaitSettled();
 }
 

@@ -116,6 +116,8 @@ TEST_F(MoveAnimationTest, FrameRateIsSampledDuringSlidesOnly) {
   EXPECT_EQ(Run([] { return BoardVisual::GetAverageFps(); }), 0.0f);
   MakeMove("e2e4");
   host_->Step(1);
+  host_->Step(2, 0.0f);  // frames that took no time do not count
+  EXPECT_NEAR(Run([] { return BoardVisual::GetAverageFps(); }), 60.0f, 0.5f);
   host_->Step(1, 3.5f);  // a stall is left out
   WaitForLocalTurn();
   const float fps = Run([] { return BoardVisual::GetAverageFps(); });
