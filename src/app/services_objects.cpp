@@ -41,11 +41,15 @@ GameObject& Popup(const std::string& name, GameObject& parent, int depth_offset)
   return panel;
 }
 
-// Three pages a page width apart, each a large picture; returns the strip.
-GameObject& PageStrip(GameObject& parent, Vector2 position, std::array<platform::WeakRef<platform::UISprite>, 3>* pictures) {
-  GameObject& strip = mw::Node("content", parent, position);
+// Three pages a page width apart, each a large picture, on a strip that the
+// carousel slides sideways (it sets the strip's whole local position, so the
+// strip sits in a holder at the height given); returns the strip.
+GameObject& PageStrip(GameObject& parent, float y, std::array<platform::WeakRef<platform::UISprite>, 3>* pictures) {
+  GameObject& holder = mw::Node("pages", parent, {0.0f, y});
+  GameObject& strip = mw::Node("content", holder, {carousel::kPageWidth, 0.0f});
   for (int i = 0; i < carousel::kPages; ++i) {
-    const float x = -carousel::kPageWidth * static_cast<float>(i - 1);
+    // Page i is in view while the strip stands at (1 - i) page widths.
+    const float x = carousel::kPageWidth * static_cast<float>(i - 1);
     platform::UISprite& picture = mw::Sprite("page" + std::to_string(i), strip, {x, 0.0f},
                                              {kPictureSize, kPictureSize * 0.56f}, kPicture);
     picture.SetAtlas(MoreGames::kCatalogueAtlas);
@@ -90,7 +94,7 @@ void BuildGrid(GameObject& games_object, MoreGames& games) {
 void BuildCarouselWithQuitQuestion(GameObject& games_object, MoreGames& games) {
   GameObject& panel = Popup("QuitPanel", games_object, 1);
   auto& carousel = panel.AddComponent<UISdkInterstitial>();
-  GameObject& strip = PageStrip(panel, {carousel::kPageWidth, 260.0f}, &carousel.pop_image);
+  GameObject& strip = PageStrip(panel, 260.0f, &carousel.pop_image);
   carousel.content = strip;
   for (int i = 0; i < carousel::kPages; ++i) {
     auto& open = strip.transform().Find("page" + std::to_string(i))->gameObject().AddComponent<platform::UIButton>();
@@ -117,7 +121,7 @@ void BuildCarouselWithQuitQuestion(GameObject& games_object, MoreGames& games) {
 void BuildLocalAd(GameObject& games_object, MoreGames& games) {
   GameObject& panel = Popup("PopAdPanel", games_object, 2);
   auto& strip_controller = panel.AddComponent<ScrollViewController>();
-  GameObject& strip = PageStrip(panel, {carousel::kPageWidth, 200.0f}, nullptr);
+  GameObject& strip = PageStrip(panel, 200.0f, nullptr);
   strip_controller.content = strip;
   const carousel::Dots dots = PageDots(panel, 0.0f);
   strip_controller.dot1 = dots[0];

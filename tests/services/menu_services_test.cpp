@@ -7,6 +7,8 @@
 #include "platform/ads/fake_ads.h"
 #include "platform/android/desktop_bridge.h"
 #include "platform/android/fake_android_bridge.h"
+#include "platform/ui/ui_sprite.h"
+#include "services/more_games.h"
 #include "services/quit_game_normal.h"
 #include "services/store_links.h"
 #include "services/vireo_sdk.h"
@@ -93,4 +95,22 @@ TEST_F(MenuServicesTest, TheCrossPromotionCanvasIsMadeOnceAndStaysThroughTheGame
   EXPECT_EQ(QuitGameNormal::Instance(), dialog);
   PressBack();
   EXPECT_TRUE(QuitDialogShown());
+}
+
+TEST_F(MenuServicesTest, TheLocalAdStripBringsEachPageToTheMiddleInTurn) {
+  LaunchReturning();
+  MoreGames* games = MoreGames::Instance();
+  ASSERT_NE(games, nullptr);
+  games->ShowLocalAd();
+  const std::string strip = "SdkCanvas/MoreGames/PopAdPanel/pages/content/page";
+  auto centre_x = [&](int page) {
+    platform::GameObject* object = platform::GameObject::Find(strip + std::to_string(page));
+    return object != nullptr ? object->GetComponent<platform::UISprite>()->WorldRect().center().x : 1e9f;
+  };
+  host_->Step(30, 0.1f);  // 3 s: the second page is in
+  EXPECT_NEAR(centre_x(1), 0.0f, 5.0f);
+  host_->Step(40, 0.1f);  // 7 s: the third
+  EXPECT_NEAR(centre_x(2), 0.0f, 5.0f);
+  host_->Step(35, 0.1f);  // 10.5 s: back to the first
+  EXPECT_NEAR(centre_x(0), 0.0f, 0.5f);
 }
