@@ -26,23 +26,6 @@
 
 namespace {
 
-// The online controller resets its response time stamps before a game, once it
-// offers the operation.
-template <class Net = NetConnector>
-void PrepareTimers(Net* net) {
-  if constexpr (requires(Net& n) { n.PrepareTimers(); }) {
-    if (net != nullptr) net->PrepareTimers();
-  }
-}
-
-// Asks the fullscreen-ad policy about a placement, once it offers the operation.
-template <class Ads = AdManager>
-void AdShowFullscreen(Ads* ads, int placement) {
-  if constexpr (requires(Ads& a) { a.AdShowFullscreen(placement); }) {
-    if (ads != nullptr) ads->AdShowFullscreen(placement);
-  }
-}
-
 bool SavedGameIs(const char* mode) {
   return platform::DeviceContext::Current().prefs().GetString("savegame_mode") == mode;
 }
@@ -250,8 +233,8 @@ void MenuManager::LoadLevel() {
   platform::Log::Info("LoadLevel");
   SetShown(load_level_screen, true);
   screen_ads_pending = true;
-  AdShowFullscreen(AdManager::instance(), 1);
-  PrepareTimers(NetConnector::instance());
+  if (AdManager* ads = AdManager::instance()) ads->AdShowFullscreen(1);
+  if (NetConnector* net = NetConnector::instance()) net->PrepareTimers();
 }
 
 void MenuManager::AutomachStartGame(float time) {
