@@ -6,20 +6,10 @@
 #include "platform/runtime/transform.h"
 #include "platform/ui/ui_widget.h"
 
-namespace {
-
-template <class Net = NetworkManager>
-bool StatusOnline(const Net* net) {
-  if constexpr (requires(const Net& n) { bool(n.status_online); }) {
-    return net != nullptr && net->status_online;
-  } else {
-    return false;
-  }
+bool InterfaceOnline() {
+  const NetworkManager* kit = NetworkManager::instance();
+  return kit != nullptr && kit->status_online;
 }
-
-}  // namespace
-
-bool InterfaceOnline() { return StatusOnline(NetworkManager::instance()); }
 
 void fx_globe_rotation::Update() {
   const float dt = platform::Time::deltaTime();

@@ -15,6 +15,7 @@
 #include "menus/panel_mask.h"
 #include "menus/slider_divider.h"
 #include "menus/view_group_button.h"
+#include "online/network_manager.h"
 #include "platform/host/headless_host.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/transform.h"
@@ -170,6 +171,27 @@ TEST_F(EffectsTest, OnlineIndicatorsRestWhileOffline) {
   EXPECT_FLOAT_EQ(spin.rot_speed_mod, 9.0f) << "the spin eases down rather than stopping";
   host_.Step(100, 0.1f);
   EXPECT_LT(spin.rot_speed_mod, 0.01f);
+}
+
+TEST_F(EffectsTest, OnlineTheLightBlinksEveryHalfSecondAndTheGlobeSpinsUpSmoothly) {
+  auto& kit = GameObject::Create("NetworkManager").AddComponent<NetworkManager>();
+  kit.status_online = true;
+  ASSERT_TRUE(InterfaceOnline());
+  GameObject& globe = Object("globe");
+  auto& spin = globe.AddComponent<fx_globe_rotation>();
+  GameObject& light = Object("light");
+  auto& blink = light.AddComponent<ItemGlobeCon>();
+  platform::UISprite& sprite = Sprite("dot", light);
+  sprite.SetAlpha(0.0f);
+  blink.sprite = sprite;
+  std::vector<float> alphas;
+  for (int frame = 0; frame < 8; ++frame) {
+    host_.Step(1, 0.2f);
+    alphas.push_back(sprite.alpha());
+  }
+  EXPECT_EQ(alphas, (std::vector<float>{0, 0, 1, 1, 1, 0, 0, 0}));
+  EXPECT_GT(spin.rot_speed_mod, 0.0f);
+  EXPECT_LT(spin.rot_speed_mod, 10.0f) << "the spin rises toward its speed rather than jumping";
 }
 
 TEST_F(EffectsTest, TheBackKeyClicksAShownButtonOnly) {
