@@ -175,14 +175,26 @@ TEST_F(GameScreenTest, SaveAndExitKeepsTheGameAndReportsNoResult) {
   EXPECT_FALSE(Run([] { return SessionManager::S().gmaeOutcome_saved; }));
 }
 
-TEST_F(GameScreenTest, PromotionPanelReplacesTheGamePanelUntilAPieceIsChosen) {
+TEST_F(GameScreenTest, APawnPromotesToThePieceChosenOnThePanel) {
   StartTwoPlayers();
-  Run([&] { menu_->OnPromotion(); });
+  for (const char* san : {"a4", "b5", "axb5", "a6", "bxa6", "Bb7", "axb7", "Nc6"}) Play(san);
+  constexpr int kB7 = 49;
+  constexpr int kA8 = 56;
+  // The player takes the rook on a8 with the pawn: the board asks for a piece.
+  Run([&] {
+    board_->ChangeSelected(kB7);
+    board_->ChangeSelected(kA8);
+  });
   EXPECT_TRUE(Shown("panel_Promotion"));
   EXPECT_FALSE(Shown("panel_game"));
+  EXPECT_FALSE(Run([&] { return chess_->GetVisualsState(); })) << "the board is busy for the buttons";
   Click("panel_Promotion/button_promN");
   EXPECT_FALSE(Shown("panel_Promotion"));
   EXPECT_TRUE(Shown("panel_game"));
+  WaitSettled();
+  ASSERT_TRUE(Run([&] { return chess_->board[kA8].has_value(); }));
+  EXPECT_EQ(Run([&] { return chess_->board[kA8]->type; }), "N");
+  EXPECT_EQ(Run([&] { return chess_->GetPGNRecord().back(); }), "bxa8=N");
 }
 
 TEST_F(GameScreenTest, ReplayChosenNowhereSendsTheSceneBackToTheMenus) {
