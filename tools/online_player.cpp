@@ -28,6 +28,7 @@
 #include "online/photon_network_manager.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_host.h"
+#include "platform/net/relay_client.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/world.h"
 #include "rules/chess_manager.h"
@@ -98,6 +99,7 @@ class Player {
     device.random_seed = static_cast<uint64_t>(::getpid()) * 7919u;
     host_ = std::make_unique<platform::HeadlessHost>(device, RegisterGameScenes);
     host_->Run([&] {
+      platform::net::UseTcpTransport();
       NetworkManager::S().server_main_port = o.kit_port;
       PhotonNetworkManager::S().cloud_port = o.cloud_port;
       platform::GameObject::Create("SessionManager").AddComponent<SessionManager>();

@@ -18,6 +18,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_host.h"
+#include "platform/net/relay_client.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/world.h"
 #ifdef HAVE_DESKTOP
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "chess_game: there is no scene %d\n", options->scene);
     return 2;
   }
+  device.Run([] { platform::net::UseTcpTransport(); });
   StartAtScene(device, options->scene);
   if (options->headless) return RunHeadless(*options, device);
 #ifdef HAVE_DESKTOP

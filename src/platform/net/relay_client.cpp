@@ -10,14 +10,24 @@ namespace platform::net {
 
 namespace {
 
+// A link that never connects: a device without a network.
+class NoLink final : public Link {
+ public:
+  void Send(std::string) override {}
+  std::vector<std::string> Poll() override { return {}; }
+  LinkState state() const override { return LinkState::Closed; }
+  void Close() override {}
+};
+
 struct NetDriverState {
-  LinkFactory factory = OpenTcpLink;
+  LinkFactory factory = [](const std::string&, int) -> std::unique_ptr<Link> { return std::make_unique<NoLink>(); };
 };
 
 }  // namespace
 
 const LinkFactory& DeviceLinkFactory() { return ClassState<NetDriverState>().factory; }
 void SetDeviceLinkFactory(LinkFactory factory) { ClassState<NetDriverState>().factory = std::move(factory); }
+void UseTcpTransport() { SetDeviceLinkFactory(OpenTcpLink); }
 
 void RelayClient::Connect(const std::string& host, int port, const std::string& name, const LinkFactory& factory) {
   Disconnect();

@@ -70,8 +70,11 @@ class RelayClient {
   std::string address_;
 };
 
-// The link factory of the current device: the TCP transport by default.
+// The link factory of the current device. A device starts without a network
+// (every connection fails at once), so tests never reach a server by chance;
+// the app turns the TCP transport on, tests install the in-process network.
 const LinkFactory& DeviceLinkFactory();
 void SetDeviceLinkFactory(LinkFactory factory);
+void UseTcpTransport();
 
 }  // namespace platform::net
