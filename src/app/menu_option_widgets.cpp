@@ -2,6 +2,7 @@
 // settings screen (volume, piece speed, move aids, language, profile).
 #include <string>
 
+#include "app/flags_atlas.h"
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
 #include "menus/menu_game.h"
@@ -19,6 +20,7 @@ namespace {
 enum ToggleGroup { kSideGroup = 1, kColourSetGroup = 2, kBoardStyleGroup = 3, kPiecesStyleGroup = 4 };
 
 constexpr Vector2 kOptionSize{210.0f, 72.0f};
+constexpr int kInnerPanelDepth = 11;
 constexpr float kOptionSpacing = 226.0f;
 
 // A titled row of radio toggles named "<prefix>_<i>" with labels "<prefix>_<i>".
@@ -72,7 +74,8 @@ void BuildSettingsScreen(MenuSceneParts& parts) {
   menu.opt_piecesSpeed = w::Slider("opt_piecesSpeed", panel, {0.0f, 255.0f}, 0);
   menu.opt_ShowMoves = w::Toggle("opt_ShowMoves", panel, {0.0f, 160.0f}, "settings_show_moves", 0, {});
   menu.opt_CheckMoves = w::Toggle("opt_CheckMoves", panel, {0.0f, 70.0f}, "settings_confirm_move", 0, {});
-  platform::UIPanel& double_tap = w::Panel("spr_DoubleCklick", panel, 0);
+  // Its own panel, so dimming it dims the toggle; drawn just above the screen.
+  platform::UIPanel& double_tap = w::Panel("spr_DoubleCklick", panel, kInnerPanelDepth);
   double_tap.SetSize(static_cast<int>(w::kButtonWidth), 72);
   menu.spr_DoubleCklick = double_tap;
   menu.opt_DoubleCklick = w::Toggle("opt_DoubleCklick", double_tap.gameObject(), {0.0f, -20.0f}, "settings_double_tap", 0, {});
@@ -80,7 +83,9 @@ void BuildSettingsScreen(MenuSceneParts& parts) {
   w::Text("settings_language", panel, {0.0f, -110.0f}, w::kTextFont);
   menu.opt_Lang = w::PopupList("opt_Lang", panel, {0.0f, -170.0f});
 
-  menu.flag = w::Sprite("flag", panel, {-200.0f, -270.0f}, {60.0f, 40.0f}, w::kText);
+  platform::UISprite& flag = w::Sprite("flag", panel, {-200.0f, -270.0f}, {60.0f, 40.0f}, w::kText);
+  flag.SetAtlas(kFlagsAtlas);
+  menu.flag = flag;
   menu.lbl_playerName = w::PlainText("lbl_playerName", panel, {-40.0f, -270.0f}, "", w::kTextFont);
   menu.lbl_playerName->SetSize(240, 50);
   w::Button("button_profile", panel, {200.0f, -270.0f}, "settings_profile", [&m] { m.OnButtonProfileEdit(); },

@@ -89,8 +89,10 @@ platform::UIToggle& Toggle(const std::string& name, GameObject& parent, Vector2 
   const float box_x = -size.x / 2.0f + 44.0f;
   Sprite("box", object, {box_x, 0.0f}, {44.0f, 44.0f}, kBackground);
   platform::UISprite& check = Sprite("check", object, {box_x, 0.0f}, {28.0f, 28.0f}, kAccent);
-  platform::UILabel& label = Text(word_id, object, {30.0f, 0.0f}, kTextFont);
-  label.SetSize(Units(size.x - 100.0f), Units(size.y - 10.0f));
+  // The label fills the bar right of the box; narrow bars take a smaller font.
+  const int font = size.x < kButtonWidth ? kSmallFont : kTextFont;
+  platform::UILabel& label = Text(word_id, object, {32.0f, 0.0f}, font);
+  label.SetSize(Units(size.x - 80.0f), Units(size.y - 10.0f));
   auto& toggle = object.AddComponent<platform::UIToggle>();
   toggle.SetGroup(group);
   toggle.SetActiveSprite(&check);

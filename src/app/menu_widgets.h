@@ -28,6 +28,7 @@ constexpr float kButtonHeight = 96.0f;
 constexpr int kTitleFont = 56;
 constexpr int kButtonFont = 38;
 constexpr int kTextFont = 32;
+constexpr int kSmallFont = 24;
 
 // Colours of the menus.
 inline constexpr platform::Color kBackground{0.09f, 0.11f, 0.14f, 1.0f};

@@ -1,5 +1,6 @@
 // Scene 1, the menus: the process-wide services the menus hold, the menu
 // controller and the interface of all screens.
+#include "app/flags_atlas.h"
 #include "app/menu_scene_parts.h"
 #include "app/scenes.h"
 #include "app/services_objects.h"
@@ -40,6 +41,7 @@ void BuildMenusScene() {
   GameObject& ui_root = GameObject::Create("UI Root");
   ui_root.AddComponent<platform::UIRoot>();
 
+  RegisterFlagsAtlas();
   MenuSceneParts parts{ui_root, manager};
   BuildMainScreen(parts);
   BuildGameOptionsScreen(parts);

@@ -7,6 +7,7 @@
 #include "platform/runtime/application.h"
 #include "platform/ui/ui_popup_list.h"
 #include "platform/ui/ui_toggle.h"
+#include "platform/ui/ui_tree.h"
 
 namespace {
 
@@ -159,6 +160,25 @@ TEST_F(MenuSceneTest, ATapOnAButtonOnScreenReachesItThroughThePanelsAbove) {
   host_->Step(2);
   Settle();
   ExpectOnlyScreen("GameMenu");
+}
+
+TEST_F(MenuSceneTest, TheDoubleTapToggleInItsOwnPanelIsDrawnAboveTheScreen) {
+  LaunchReturning();
+  Click("tapToPlay/button_tap");
+  Click("MainMenu/button_settings");
+  auto key_of = [](const std::string& path) {
+    platform::GameObject* object = platform::GameObject::Find("UI Root/" + path);
+    for (const platform::UITreeNode& node : platform::WalkInterfaces()) {
+      if (node.object == object) return node.KeyOf(*object->GetComponent<platform::UIWidget>());
+    }
+    ADD_FAILURE() << path << " is not drawn";
+    return platform::UIWidget::DrawKey{};
+  };
+  EXPECT_GT(key_of("SettingsMenu/spr_DoubleCklick/opt_DoubleCklick"), key_of("SettingsMenu/background"));
+  auto* toggle = On<platform::UIToggle>("SettingsMenu/spr_DoubleCklick/opt_DoubleCklick");
+  host_->Tap(platform::ui::WidgetScreenCenter("UI Root/SettingsMenu/spr_DoubleCklick/opt_DoubleCklick"));
+  host_->Step(2);
+  EXPECT_TRUE(toggle->value());
 }
 
 }  // namespace
