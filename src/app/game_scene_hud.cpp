@@ -3,6 +3,7 @@
 // interface units of a 720 x 1280 portrait canvas, origin at its centre.
 #include "app/game_scene_hud.h"
 #include "app/flags_atlas.h"
+#include "app/menu_widgets.h"
 
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/sound_panel_fx.h"
+#include "menus/menu_settings.h"
+#include "menus/view_group_button.h"
 #include "platform/runtime/audio.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/transform.h"
@@ -26,6 +29,7 @@
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
 
+namespace w = menu_widgets;
 using platform::Color;
 using platform::GameObject;
 using platform::Transform;
@@ -172,14 +176,23 @@ void BuildGamePanel(PlayMenuManager& m, Transform& ui) {
   m.button_chat = Button("button_chat", p, "chat", 160.0f, -600.0f, [&m] { m.OnButtonChatBox(); }, 100);
   m.button_cam2pMode = Button("button_cam2pMode", p, "", 0.0f, -600.0f, [&m] { m.OnButton2PcamMode(); }, 80);
 
-  GameObject& view_switch =
-      Button("button_viewSwitch", p, "", 300.0f, 600.0f, [&m] { m.OnButtonViewSwitch(); }, 80, 80);
+  // The view buttons open from one button as a group.
+  GameObject& group_button = Button("button_viewGroup", p, "", 300.0f, 600.0f, {}, 80, 80);
+  ViewGroupButton& view_group = group_button.AddComponent<ViewGroupButton>();
+  group_button.GetComponent<platform::UIButton>()->AddOnClick([&view_group] { view_group.OnCklick(); });
+  view_group.icon_state = {Sprite("icon_closed", group_button.transform(), "gfx_view_group", 0.0f, 0.0f),
+                           Sprite("icon_opened", group_button.transform(), "gfx_close", 0.0f, 0.0f)};
+  GameObject& views = Node("view_group", p, 300.0f, 500.0f, false);
+  view_group.group = views;
+  m.viewGroupButton = view_group;
+  Transform& v = views.transform();
+  GameObject& view_switch = Button("button_viewSwitch", v, "", 0.0f, 0.0f, [&m] { m.OnButtonViewSwitch(); }, 80, 80);
   m.sprite_viwSwitch_2d = Sprite("sprite_viwSwitch_2d", view_switch.transform(), "gfx_view_2d", 0.0f, 0.0f);
   m.sprite_viwSwitch_3d = Sprite("sprite_viwSwitch_3d", view_switch.transform(), "gfx_view_3d", 0.0f, 0.0f);
-  GameObject& lock = Button("button_viewLock", p, "", 200.0f, 600.0f, [&m] { m.OnButtonViewLock(); }, 80, 80);
+  GameObject& lock = Button("button_viewLock", v, "", 0.0f, -100.0f, [&m] { m.OnButtonViewLock(); }, 80, 80);
   m.sprite_lockView_Locked = Sprite("sprite_lockView_Locked", lock.transform(), "gfx_locked", 0.0f, 0.0f);
   m.sprite_lockView_Unlocked = Sprite("sprite_lockView_Unlocked", lock.transform(), "gfx_unlocked", 0.0f, 0.0f);
-  Button("button_viewReset", p, "", 100.0f, 600.0f, [&m] { m.OnButtonViewReset(); }, 80, 80);
+  Button("button_viewReset", v, "", 0.0f, -200.0f, [&m] { m.OnButtonViewReset(); }, 80, 80);
 
   // The orientation button sits in the popup group of the right-hand panel.
   GameObject& right = Node("Game_Panel", p);
@@ -252,9 +265,20 @@ void BuildPause(PlayMenuManager& m, Transform& ui) {
   m.pauseMenu_OnlineGroup = Node("pauseMenu_OnlineGroup", pause.transform(), 0.0f, 0.0f, false);
   m.pauseMenu_OfflineGroup = Node("pauseMenu_OfflineGroup", pause.transform());
 
+  // The settings a player changes during a game, run by the menus' settings
+  // controller.
   GameObject& settings = Panel("panelSettings", ui, 6, false);
   m.panelSettings = settings;
   Backdrop("panelSettings_bg", settings.transform(), 720, 1280);
+  MenuSettings& options = settings.AddComponent<MenuSettings>();
+  options.main = false;
+  w::Text("settings_volume", settings, {0.0f, 440.0f}, w::kTextFont);
+  options.opt_soundVolume = w::Slider("opt_soundVolume", settings, {0.0f, 385.0f}, 0);
+  w::Text("settings_piece_speed", settings, {0.0f, 310.0f}, w::kTextFont);
+  options.opt_piecesSpeed = w::Slider("opt_piecesSpeed", settings, {0.0f, 255.0f}, 0);
+  options.opt_ShowMoves = w::Toggle("opt_ShowMoves", settings, {0.0f, 160.0f}, "settings_show_moves", 0, {});
+  options.opt_CheckMoves = w::Toggle("opt_CheckMoves", settings, {0.0f, 70.0f}, "settings_confirm_move", 0, {});
+  m.menuSettings = options;
   Button("button_settingsBack", settings.transform(), "Back", 0.0f, -500.0f, [&m] { m.OnButtonSettingsBack(); });
 }
 

@@ -6,6 +6,7 @@
 #include "game_screen/neighbour_calls.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/sound_panel_fx.h"
+#include "menus/menu_settings.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
@@ -131,9 +132,11 @@ void PlayMenuManager::OnButtonMakeMove() {
 void PlayMenuManager::OnButtonSettings() {
   hud::Show(panelSettings, true);
   hud::Show(gamePause, false);
+  if (MenuSettings* settings = menuSettings.get()) settings->OnMenuOpened();
 }
 
 void PlayMenuManager::OnButtonSettingsBack() {
+  if (MenuSettings* settings = menuSettings.get()) settings->OnMenuClosed();
   hud::Show(panelSettings, false);
   hud::Show(gamePause, true);
 }

@@ -14,6 +14,7 @@
 #include "game_screen/player_time_manager.h"
 #include "game_screen/replay_manager.h"
 #include "game_screen/settings_log_line.h"
+#include "menus/view_group_button.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/scene_manager.h"
@@ -201,7 +202,7 @@ void PlayMenuManager::OnSwitchViewMode() {
   // The button shows the view it leads to.
   hud::Show(sprite_viwSwitch_2d, in_3d);
   hud::Show(sprite_viwSwitch_3d, !in_3d);
-  hud::Show(viewGroupButton, false);
+  if (ViewGroupButton* group = viewGroupButton.get()) group->Close();
   ShowStatsLayout();
   AdsBannerUI(neighbour::AdsBannerShow(Ads(), false));
 }
@@ -229,7 +230,7 @@ void PlayMenuManager::SwitchOrient(bool forced, bool portrait) {
     if (DragMouseOrbit* camera = chess->dragMouseOrbit.get()) camera->OnSwitchOrient();
   }
   AdsBannerUI(neighbour::AdsBannerShow(Ads(), false));
-  hud::Show(viewGroupButton, false);
+  if (ViewGroupButton* group = viewGroupButton.get()) group->Close();
   ShowStatsLayout();
   const auto show_parent = [](const Widget& button, bool shown) {
     if (platform::GameObject* b = button.get()) {

@@ -17,7 +17,9 @@
 #include "platform/runtime/weak_ref.h"
 
 class ChessManager;
+class MenuSettings;
 class PlayerTimeManager;
+class ViewGroupButton;
 class ElementGameOver;
 class SoundPanelFx;
 
@@ -57,6 +59,7 @@ class PlayMenuManager : public platform::Component {
   Widget gamePause, gamePause_set_online, gamePause_set_offline;
   Widget pauseMenu_OnlineGroup, pauseMenu_OfflineGroup, button_offerDraw;
   Widget panelSettings;
+  platform::WeakRef<MenuSettings> menuSettings;
   Widget panel_Promotion;
   Widget panel_screen_ads;
   std::array<Widget, 2> element_PlayerStats, element_PlayerStats_compact;
@@ -76,7 +79,7 @@ class PlayMenuManager : public platform::Component {
   Widget icon_portrait, icon_lanscape;
   Widget sprite_lockView_Locked, sprite_lockView_Unlocked;
   Widget sprite_viwSwitch_2d, sprite_viwSwitch_3d;
-  Widget viewGroupButton;
+  platform::WeakRef<ViewGroupButton> viewGroupButton;
   // Sprite names of the flags atlas; a random one stands for the computer.
   std::vector<std::string> atlas_flags;
 

@@ -217,3 +217,33 @@ TEST_F(GameScreenTest, ClockLabelsShowMinutesAndSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreenTest, SettingsFromThePauseMenuTakeEffectAndLeadBack) {
+  StartTwoPlayers();
+  Click("panel_game/button_pause");
+  Click("gamePause/gamePause_set_offline/button_settings");
+  EXPECT_TRUE(Shown("panelSettings"));
+  EXPECT_FALSE(Shown("gamePause"));
+  Click("panelSettings/opt_ShowMoves");
+  Click("panelSettings/button_settingsBack");
+  EXPECT_EQ(Run([] { return SessionManager::S().pref_pieces_showMoves; }), 0);
+  EXPECT_FALSE(Shown("panelSettings"));
+  EXPECT_TRUE(Shown("gamePause"));
+}
+
+TEST_F(GameScreenTest, TheViewButtonsOpenAsAGroupAndCloseWithAViewSwitch) {
+  StartTwoPlayers();
+  EXPECT_FALSE(Shown("panel_game/view_group"));
+  Click("panel_game/button_viewGroup");
+  EXPECT_TRUE(Shown("panel_game/view_group"));
+  EXPECT_TRUE(Shown("panel_game/view_group/button_viewLock/sprite_lockView_Locked"));
+  Click("panel_game/view_group/button_viewLock");
+  EXPECT_TRUE(Shown("panel_game/view_group/button_viewLock/sprite_lockView_Unlocked"));
+  Click("panel_game/view_group/button_viewSwitch");
+  ASSERT_TRUE(host_->RunUntil([&] { return !Shown("panel_game/view_group"); }, 100, kFrame));
+  EXPECT_EQ(Run([] { return SessionManager::S().pref_cam_3dMode; }), 0);
+}
+
+}  // namespace
