@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "online/online_views.h"
 #include "online_fixture.h"
 #include "platform/core/log.h"
 
@@ -305,6 +306,33 @@ TEST(OnlineServices, AControllerBuiltWithASceneBringsItsTransportsOnce) {
   host.Step(2);
   EXPECT_EQ(services(), std::vector<bool>(4, true));
   EXPECT_EQ(host.Run([] { return NetworkManager::instance(); }), kit) << "kept across loads, no second one";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetConnectorTest, AnOpponentOfVersionTwoGetsTheOldClockOnTheSharedGameChannel) {
+  const std::string old_peer = FakeRecord("OLDAx210", "Old");
+  device->StartOnlineGame(old_peer, +1, device->Uniq());
+  EXPECT_EQ(device->Run([] { return SessionManager::GetOnlineGameInfo().tnet_channel_id; }), 2);
+  Listener peer(*world, "tnet:2", old_peer);
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return peer.Count("RxPlayerTime2") >= 3; }, 300));
+  EXPECT_EQ(peer.Count("RxPlayerTime3"), 0);
+}
+
+TEST_F(NetConnectorTest, MatchingWithoutAServerLogsNoServerAndSendsNothing) {
+  world->kit.SetResident("", nullptr);
+  world->cloud.SetResident("", nullptr);
+  platform::LogCapture log;
+  AutomatchFilterView filter;
+  device->Run([&] {
+    SessionManager::S().registered = true;
+    NetConnector::instance()->InitAutomach(&filter, nullptr, 1);
+    NetConnector::instance()->InitAutomach(nullptr, nullptr, 2);
+  });
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return log.Contains("NO SERVER"); }, 300));
+  EXPECT_TRUE(device->net().automach_process) << "the search goes on asking";
 }
 
 }  // namespace
