@@ -3,6 +3,7 @@
 // folder of this process, a fixed clock and seed, made current for the run.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,11 +27,17 @@ class DevicePerRun {
       return true;
     }();
     (void)quiet;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()));
+    const std::filesystem::path folder = Scratch() / (std::string(name) + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder.string();
+  }
+
+  // Every run writes the preference file a few times: in memory when it can.
+  static std::filesystem::path Scratch() {
+    std::error_code ec;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
   }
 
   static platform::DeviceOptions Options(const std::string& folder, platform::ManualClock& clock) {
