@@ -336,3 +336,28 @@ TEST_F(NetConnectorTest, MatchingWithoutAServerLogsNoServerAndSendsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetConnectorTest, TheCloudRegistrationLeavesOutTheDeviceIdAndTheAddress) {
+  const auto request = [&](NetType via) {
+    return device->Run([&] {
+      TransportAdapter* adapter = via == NetType::Tnet ? static_cast<TransportAdapter*>(RFC_Manager::instance())
+                                                       : static_cast<TransportAdapter*>(PhotonNetworkManager::instance());
+      return adapter->RegisterRequestText();
+    });
+  };
+  const std::string kit = request(NetType::Tnet);
+  const std::string cloud = request(NetType::Photon);
+  const std::string own = device->Uniq();
+  EXPECT_EQ(kit.rfind("idxuser=", 0), 0u);
+  EXPECT_NE(kit.find(";device_id=device-white;"), std::string::npos) << kit;
+  EXPECT_NE(kit.find(";ip=127.0.0.1;"), std::string::npos) << kit;
+  EXPECT_NE(kit.find(";player_uniq=" + own + ";"), std::string::npos);
+  EXPECT_NE(kit.find(";user_consent_acceptance="), std::string::npos);
+  EXPECT_EQ(cloud.find("device_id="), std::string::npos) << cloud;
+  EXPECT_EQ(cloud.find("ip="), std::string::npos) << cloud;
+  EXPECT_NE(cloud.find(";playerRaw=" + device->Record() + ";"), std::string::npos);
+}
+
+}  // namespace
