@@ -1,5 +1,6 @@
 // Walks through the menus with scripted clicks, from the first launch to every
 // game mode and back.
+#include "game_screen/play_menu_manager.h"
 #include "menus/menu_ai.h"
 #include "menu_scene_fixture.h"
 #include "platform/runtime/application.h"
@@ -76,9 +77,11 @@ TEST_F(Walk, OnePlayerByLevelStartsTheGameAndTheGameReturnsToTheMainScreen) {
   EXPECT_EQ(prefs().GetInt("opt_side"), -1);
   EXPECT_NE(platform::FindObjectOfType<ChessManager>(), nullptr);
 
-  // Leaving the game loads the menus again, without the first-entry panel.
-  platform::SceneManager::LoadScene(kMenusScene);
-  WaitForScene(kMenusScene);
+  // Leaving the game from its screen loads the menus again, without the first-entry panel.
+  PlayMenuManager* game_screen = platform::FindObjectOfType<PlayMenuManager>();
+  ASSERT_NE(game_screen, nullptr);
+  game_screen->OnButtonExit();
+  WaitForScene(kMenusScene, 600);
   Settle();
   ExpectOnlyScreen("MainMenu");
   EXPECT_FALSE(Shown("tapToPlay"));
