@@ -79,7 +79,7 @@ class WindowPlayTest : public ::testing::Test {
     const int status = std::system(command.c_str());
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.output = ReadFile(dir_ / "output.txt");
-    std::regex point(R"(point (\S+) (-?\d+) (-?\d+))");
+    std::regex point(R"(point (.+) (-?\d+) (-?\d+))");
     for (std::sregex_iterator it(run.output.begin(), run.output.end(), point), end; it != end; ++it) {
       run.points[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3])};
     }
@@ -115,6 +115,19 @@ class WindowPlayTest : public ::testing::Test {
     return static_cast<double>(clear) / ((image->w / 4) * (image->h / 4));
   }
 
+
+  // Around a point, both the label's text colour and its background: text is drawn.
+  static bool ShowsText(SDL_Surface* image, std::pair<int, int> centre) {
+    Rgb first = At(image, centre);
+    int far = 0;
+    for (int dy = -12; dy <= 12; dy += 2) {
+      for (int dx = -60; dx <= 60; dx += 2) {
+        if (At(image, {centre.first + dx, centre.second + dy}).Distance(first) > 120) ++far;
+      }
+    }
+    return far > 20;
+  }
+
   fs::path dir_;
 };
 
@@ -144,14 +157,43 @@ const char* const kPlayE4 =
     "wait 3\n"
     "screenshot board_2d\n";
 
-TEST_F(WindowPlayTest, OnePlayerGameFromTheGameSceneShowsTheMove) {
-  GameRun run = Play(std::string("wait_object #touch_plane/12 60\nwait 4\n") + kPlayE4 + "quit\n", 2);
+// From the first start: the consent scene, the language choice, the main menu,
+// the game options (white) and the computer's options, to the game.
+const char* const kWalkToGame =
+    "wait_object UI Root/tapToPlay/button_tap 60\n"
+    "wait 1.5\n"
+    "tap UI Root/tapToPlay/button_tap\n"
+    "wait_object UI Root/InitialSettingsMenu/root_LangSelect/0 30\n"
+    "wait 1.5\n"
+    "tap UI Root/InitialSettingsMenu/root_LangSelect/0\n"
+    "wait_object UI Root/MainMenu/button_1p 20\n"
+    "wait 1.5\n"
+    "point UI Root/MainMenu/button_1p/menu_one_player\n"
+    "screenshot menu\n"
+    "tap UI Root/MainMenu/button_1p\n"
+    "wait_object UI Root/GameMenu/opt_side_white 20\n"
+    "wait 1.5\n"
+    "tap UI Root/GameMenu/opt_side_white\n"
+    "tap UI Root/GameMenu/button_forward\n"
+    "wait_object UI Root/AIMenu/button_forward 20\n"
+    "wait 1.5\n"
+    "tap UI Root/AIMenu/button_forward\n"
+    "wait_object #touch_plane/12 60\n"
+    "wait 4\n";
+
+TEST_F(WindowPlayTest, MenusLeadToAOnePlayerGameThatShowsTheMoveIn3DAnd2D) {
+  GameRun run = Play(std::string(kWalkToGame) + kPlayE4 + "quit\n", 0);
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string fen = LoggedFen(run.output);
   ASSERT_FALSE(fen.empty()) << run.output;
   // White's pawn stands on e4 and the engine has answered: white is to move.
   EXPECT_NE(fen.find("/4P3/"), std::string::npos) << fen;
   EXPECT_NE(fen.find(" w "), std::string::npos) << fen;
+
+  SurfacePtr menu = Shot("menu");
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(run.points.count("UI Root/MainMenu/button_1p/menu_one_player")) << run.output;
+  EXPECT_TRUE(ShowsText(menu.get(), run.points["UI Root/MainMenu/button_1p/menu_one_player"]));
 
   SurfacePtr before = Shot("board_before"), after = Shot("board_3d");
   ASSERT_TRUE(before && after);
@@ -169,7 +211,7 @@ TEST_F(WindowPlayTest, OnePlayerGameFromTheGameSceneShowsTheMove) {
   EXPECT_GT(At(before.get(), run.points["#touch_plane/28"]).Distance(At(after.get(), run.points["#touch_plane/28"])), 30);
   EXPECT_LT(ClearShare(after.get()), 0.5);
 
-  // The flat view shows the pieces as icons on the same squares.
+  // The flat view shows the board on the whole screen as well.
   SurfacePtr flat = Shot("board_2d");
   ASSERT_TRUE(flat);
   EXPECT_GT(At(flat.get(), run.points["#touch_plane/16"]).Distance(clear), 30);
