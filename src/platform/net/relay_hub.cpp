@@ -59,6 +59,11 @@ bool RelayHub::Receive(int id, std::string_view bytes) {
       Log::Warning(label_ + ": no hello from " + c.address + ", dropping the connection");
       return false;
     }
+    // Nobody may pass for the resident peer: its name is its credential.
+    if (resident_ && frame->text == resident_name_) {
+      Log::Warning(label_ + ": " + c.address + " claimed the resident's name, dropping the connection");
+      return false;
+    }
     c.greeted = true;
     c.name = frame->text;
     SendFrame(id, MakeFrame(RelayOp::Welcome, id, c.address));

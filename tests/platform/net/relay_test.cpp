@@ -202,6 +202,14 @@ TEST(ResidentPeer, IsInEveryRoomAndAnswersItsSender) {
   EXPECT_EQ(heard, std::vector<std::string>{"any:alice:Ping"});
   ASSERT_EQ(a.calls.size(), 1u);
   EXPECT_EQ(a.calls[0].first.name, "SERVER");
+
+  // A client that names itself after the resident is turned away.
+  LogCapture log;
+  Peer impostor;
+  impostor.client.Connect("127.0.0.1", 1, "SERVER", net.Factory());
+  PollUntil({&impostor}, [&] { return !impostor.events.empty(); });
+  EXPECT_EQ(impostor.events, std::vector<std::string>{"refused"});
+  EXPECT_TRUE(log.Contains("claimed the resident's name"));
 }
 
 // A TCP relay on a free loopback port, with raw sockets as hostile peers.
