@@ -1,8 +1,11 @@
 #include "app/menu_widgets.h"
 
+#include <filesystem>
 #include <utility>
 
+#include "menus/lang_international.h"
 #include "menus/lang_item.h"
+#include "platform/runtime/device_context.h"
 #include "platform/runtime/transform.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
@@ -18,6 +21,9 @@ using platform::Vector2;
 namespace menu_widgets {
 namespace {
 
+// The table of the scene being built, or null outside a build.
+const TranslationTable* scene_texts = nullptr;
+
 int Units(float value) { return static_cast<int>(value); }
 
 platform::UILabel& AddLabel(GameObject& object, int font_size) {
@@ -30,6 +36,15 @@ platform::UILabel& AddLabel(GameObject& object, int font_size) {
 }
 
 }  // namespace
+
+SceneTexts::SceneTexts() {
+  const auto folder = std::filesystem::path(platform::DeviceContext::Current().options().assets_path) /
+                      LangInternational::kStringsFolder;
+  table_.LoadFolder(folder.string());
+  scene_texts = &table_;
+}
+
+SceneTexts::~SceneTexts() { scene_texts = nullptr; }
 
 GameObject& Node(const std::string& name, GameObject& parent, Vector2 position) {
   GameObject& object = GameObject::Create(name, parent.transform());
@@ -55,7 +70,8 @@ platform::UISprite& Sprite(const std::string& name, GameObject& parent, Vector2 
 platform::UILabel& Text(const std::string& word_id, GameObject& parent, Vector2 position, int font_size) {
   GameObject& object = Node(word_id, parent, position);
   platform::UILabel& label = AddLabel(object, font_size);
-  label.SetText(word_id);
+  const auto english = scene_texts ? scene_texts->Text(word_id, 0) : std::nullopt;
+  label.SetText(english.value_or(word_id));
   object.AddComponent<LangItem>();
   return label;
 }

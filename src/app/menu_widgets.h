@@ -8,6 +8,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/vector2.h"
+#include "menus/translation_table.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
@@ -36,6 +37,19 @@ inline constexpr platform::Color kButton{0.22f, 0.36f, 0.52f, 1.0f};
 inline constexpr platform::Color kButtonQuiet{0.25f, 0.27f, 0.31f, 1.0f};
 inline constexpr platform::Color kText{0.95f, 0.95f, 0.92f, 1.0f};
 inline constexpr platform::Color kAccent{0.93f, 0.72f, 0.27f, 1.0f};
+
+// While it lives, translated labels are made with their English text as their
+// scene text, which they show until the first language is chosen.
+class SceneTexts {
+ public:
+  SceneTexts();
+  ~SceneTexts();
+  SceneTexts(const SceneTexts&) = delete;
+  SceneTexts& operator=(const SceneTexts&) = delete;
+
+ private:
+  TranslationTable table_;
+};
 
 platform::GameObject& Node(const std::string& name, platform::GameObject& parent, platform::Vector2 position = {});
 platform::UIPanel& Panel(const std::string& name, platform::GameObject& parent, int depth);

@@ -2,6 +2,7 @@
 // controller and the interface of all screens.
 #include "app/flags_atlas.h"
 #include "app/menu_scene_parts.h"
+#include "app/menu_widgets.h"
 #include "app/scenes.h"
 #include "app/services_objects.h"
 #include "game_screen/replay_manager.h"
@@ -42,6 +43,7 @@ void BuildMenusScene() {
   ui_root.AddComponent<platform::UIRoot>();
 
   RegisterFlagsAtlas();
+  const menu_widgets::SceneTexts scene_texts;
   MenuSceneParts parts{ui_root, manager};
   BuildMainScreen(parts);
   BuildGameOptionsScreen(parts);

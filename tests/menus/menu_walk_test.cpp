@@ -28,6 +28,9 @@ TEST_F(Walk, FirstLaunchGoesThroughConsentAndTheLanguageScreenToTheMainScreen) {
   ExpectOnlyScreen("InitialSettingsMenu");
   EXPECT_TRUE(Shown("tapToPlay"));
   EXPECT_FALSE(Shown("panel_RateGame"));
+  // Before any language is chosen the labels show their English scene texts.
+  EXPECT_EQ(LabelText("tapToPlay/tap_to_play"), "Tap to play");
+  EXPECT_EQ(LabelText("InitialSettingsMenu/root_Pending/lang_pending"), "Looking for your location");
   Click("tapToPlay/button_tap");
   EXPECT_FALSE(Shown("tapToPlay"));
   EXPECT_TRUE(Shown("InitialSettingsMenu/root_Pending"));
