@@ -187,7 +187,7 @@ void MenuManager::OnButton_Settings() {
   if (NavigationLocked()) return;
   SessionManager::SetGameMode(GameMode::Settings);
   CloseMenu(current_menu_opened);
-  if (VireoSdk* sdk = VireoSdk::instance()) sdk->ShowInterstitial();
+  VireoSdk::ShowInterstitial();
 }
 
 void MenuManager::OnButton_Yes() {
