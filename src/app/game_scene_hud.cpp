@@ -13,6 +13,7 @@
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/sound_panel_fx.h"
+#include "menus/lang_item.h"
 #include "menus/menu_settings.h"
 #include "menus/view_group_button.h"
 #include "platform/runtime/audio.h"
@@ -75,6 +76,13 @@ GameObject& Label(const std::string& name, Transform& parent, const std::string&
   return object;
 }
 
+// A translated label: its object's name is its word id.
+GameObject& Caption(const std::string& word_id, Transform& parent, float x, float y, int font_size = 28) {
+  GameObject& object = Label(word_id, parent, word_id, x, y, font_size);
+  object.AddComponent<LangItem>();
+  return object;
+}
+
 GameObject& Sprite(const std::string& name, Transform& parent, const std::string& sprite_name, float x, float y,
                    int size = 48) {
   GameObject& object = Node(name, parent, x, y);
@@ -93,8 +101,11 @@ GameObject& Button(const std::string& name, Transform& parent, const std::string
   sprite.SetColor(kButtonColour);
   sprite.SetDepth(1);
   object.AddComponent<platform::UIButton>().AddOnClick(std::move(on_click));
+  // A caption is a word id, or a symbol shown as it is.
   if (!caption.empty()) {
-    GameObject& text = Label("lbl_" + name, object.transform(), caption, 0.0f, 0.0f, 26);
+    const bool word = caption.find('_') != std::string::npos;
+    GameObject& text = word ? Caption(caption, object.transform(), 0.0f, 0.0f, 26)
+                            : Label("lbl_" + name, object.transform(), caption, 0.0f, 0.0f, 26);
     text.GetComponent<platform::UILabel>()->SetDepth(2);
   }
   return object;
@@ -173,7 +184,7 @@ void BuildGamePanel(PlayMenuManager& m, Transform& ui) {
   m.button_moveUndo = Button("button_moveUndo", p, "<", -280.0f, -600.0f, [&m] { m.OnButtonMoveUndo(); }, 100);
   m.button_moveRedo = Button("button_moveRedo", p, ">", -160.0f, -600.0f, [&m] { m.OnButtonMoveRedo(); }, 100);
   Button("button_pause", p, "II", 280.0f, -600.0f, [&m] { m.OnButtonPause(); }, 100);
-  m.button_chat = Button("button_chat", p, "chat", 160.0f, -600.0f, [&m] { m.OnButtonChatBox(); }, 100);
+  m.button_chat = Button("button_chat", p, "hud_chat", 160.0f, -600.0f, [&m] { m.OnButtonChatBox(); }, 100);
   m.button_cam2pMode = Button("button_cam2pMode", p, "", 0.0f, -600.0f, [&m] { m.OnButton2PcamMode(); }, 80);
 
   // The view buttons open from one button as a group.
@@ -247,21 +258,21 @@ void BuildPause(PlayMenuManager& m, Transform& ui) {
   GameObject& offline = Node("gamePause_set_offline", pause.transform());
   m.gamePause_set_offline = offline;
   Transform& off = offline.transform();
-  Button("button_resume", off, "Resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
-  Button("button_restart", off, "Restart", 0.0f, 200.0f, [&m] { m.OnButtonRestart(); }, 360);
-  Button("button_draw", off, "Draw", 0.0f, 100.0f, [&m] { m.OnButtonDraw(); }, 360);
-  Button("button_resign", off, "Resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
-  Button("button_saveAndExit", off, "Save and exit", 0.0f, -100.0f, [&m] { m.OnButtonSaveAndExit(); }, 360);
-  Button("button_exit", off, "Exit", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 360);
-  Button("button_settings", off, "Settings", 0.0f, -300.0f, [&m] { m.OnButtonSettings(); }, 360);
+  Button("button_resume", off, "hud_resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
+  Button("button_restart", off, "hud_restart", 0.0f, 200.0f, [&m] { m.OnButtonRestart(); }, 360);
+  Button("button_draw", off, "hud_draw", 0.0f, 100.0f, [&m] { m.OnButtonDraw(); }, 360);
+  Button("button_resign", off, "hud_resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
+  Button("button_saveAndExit", off, "hud_save_exit", 0.0f, -100.0f, [&m] { m.OnButtonSaveAndExit(); }, 360);
+  Button("button_exit", off, "hud_exit", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 360);
+  Button("button_settings", off, "hud_settings", 0.0f, -300.0f, [&m] { m.OnButtonSettings(); }, 360);
   // On line: resume, offer a draw, resign, settings; no exit, restart or save.
   GameObject& online = Node("gamePause_set_online", pause.transform(), 0.0f, 0.0f, false);
   m.gamePause_set_online = online;
   Transform& on = online.transform();
-  Button("button_resume", on, "Resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
-  m.button_offerDraw = Button("button_offerDraw", on, "Offer a draw", 0.0f, 150.0f, [&m] { m.OnButtonOfferDraw(); }, 360);
-  Button("button_resign", on, "Resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
-  Button("button_settings", on, "Settings", 0.0f, -150.0f, [&m] { m.OnButtonSettings(); }, 360);
+  Button("button_resume", on, "hud_resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
+  m.button_offerDraw = Button("button_offerDraw", on, "hud_offer_draw", 0.0f, 150.0f, [&m] { m.OnButtonOfferDraw(); }, 360);
+  Button("button_resign", on, "hud_resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
+  Button("button_settings", on, "hud_settings", 0.0f, -150.0f, [&m] { m.OnButtonSettings(); }, 360);
   m.pauseMenu_OnlineGroup = Node("pauseMenu_OnlineGroup", pause.transform(), 0.0f, 0.0f, false);
   m.pauseMenu_OfflineGroup = Node("pauseMenu_OfflineGroup", pause.transform());
 
@@ -279,37 +290,37 @@ void BuildPause(PlayMenuManager& m, Transform& ui) {
   options.opt_ShowMoves = w::Toggle("opt_ShowMoves", settings, {0.0f, 160.0f}, "settings_show_moves", 0, {});
   options.opt_CheckMoves = w::Toggle("opt_CheckMoves", settings, {0.0f, 70.0f}, "settings_confirm_move", 0, {});
   m.menuSettings = options;
-  Button("button_settingsBack", settings.transform(), "Back", 0.0f, -500.0f, [&m] { m.OnButtonSettingsBack(); });
+  Button("button_settingsBack", settings.transform(), "hud_back", 0.0f, -500.0f, [&m] { m.OnButtonSettingsBack(); });
 }
 
-GameObject& Popup(const std::string& name, Transform& ui, const std::string& text) {
+GameObject& Popup(const std::string& name, Transform& ui) {
   GameObject& popup = Panel(name, ui, 7, false);
   Backdrop(name + "_bg", popup.transform(), 640, 400);
-  Label("lbl_" + name, popup.transform(), text, 0.0f, 100.0f);
+  Caption("lbl_" + name, popup.transform(), 0.0f, 100.0f);
   return popup;
 }
 
 void BuildPopups(PlayMenuManager& m, Transform& ui) {
-  GameObject& draw_out = Popup("gamePause_DrawRequest_out", ui, "Draw offered");
-  Button("button_drawCancel", draw_out.transform(), "Cancel", 0.0f, -100.0f, [&m] { m.OnButtonDrawCancel(); });
-  GameObject& draw_in = Popup("gamePause_DrawRequest_in", ui, "Your opponent offers a draw");
-  Button("button_drawAccept", draw_in.transform(), "Accept", -130.0f, -100.0f, [&m] { m.OnButtonDrawAccept(); });
-  Button("button_drawReject", draw_in.transform(), "Reject", 130.0f, -100.0f, [&m] { m.OnButtonDrawReject(); });
-  GameObject& draw_reject = Popup("gamePause_DrawRequest_reject", ui, "Draw rejected");
+  GameObject& draw_out = Popup("gamePause_DrawRequest_out", ui);
+  Button("button_drawCancel", draw_out.transform(), "hud_cancel", 0.0f, -100.0f, [&m] { m.OnButtonDrawCancel(); });
+  GameObject& draw_in = Popup("gamePause_DrawRequest_in", ui);
+  Button("button_drawAccept", draw_in.transform(), "hud_accept", -130.0f, -100.0f, [&m] { m.OnButtonDrawAccept(); });
+  Button("button_drawReject", draw_in.transform(), "hud_reject", 130.0f, -100.0f, [&m] { m.OnButtonDrawReject(); });
+  GameObject& draw_reject = Popup("gamePause_DrawRequest_reject", ui);
   Button("button_ok", draw_reject.transform(), "OK", 0.0f, -100.0f, [&m] { m.OnButtonResume(); });
   m.gamePause_DrawRequest_out = draw_out;
   m.gamePause_DrawRequest_in = draw_in;
   m.gamePause_DrawRequest_reject = draw_reject;
 
-  GameObject& rematch_out = Popup("gamePause_RematchRequest_out", ui, "Rematch offered");
-  Button("button_rematchCancel", rematch_out.transform(), "Cancel", 0.0f, -100.0f,
+  GameObject& rematch_out = Popup("gamePause_RematchRequest_out", ui);
+  Button("button_rematchCancel", rematch_out.transform(), "hud_cancel", 0.0f, -100.0f,
          [&m] { m.OnButtonRematchCancel(); });
-  GameObject& rematch_in = Popup("gamePause_RematchRequest_in", ui, "Your opponent offers a rematch");
-  Button("button_rematchAccept", rematch_in.transform(), "Accept", -130.0f, -100.0f,
+  GameObject& rematch_in = Popup("gamePause_RematchRequest_in", ui);
+  Button("button_rematchAccept", rematch_in.transform(), "hud_accept", -130.0f, -100.0f,
          [&m] { m.OnButtonRematchAccept(); });
-  Button("button_rematchReject", rematch_in.transform(), "Reject", 130.0f, -100.0f,
+  Button("button_rematchReject", rematch_in.transform(), "hud_reject", 130.0f, -100.0f,
          [&m] { m.OnButtonRematchReject(); });
-  GameObject& rematch_reject = Popup("gamePause_RematchRequest_reject", ui, "Rematch rejected");
+  GameObject& rematch_reject = Popup("gamePause_RematchRequest_reject", ui);
   // Back to the game-over panel, whose rematch button is now off.
   Button("button_ok", rematch_reject.transform(), "OK", 0.0f, -100.0f, [&m] { m.OnButtonRematchCancel(); });
   m.gamePause_RematchRequest_out = rematch_out;
@@ -338,7 +349,7 @@ void BuildReplayPlayer(PlayMenuManager& m, ChessManager& chess, Transform& ui) {
   m.pgnPlayer_icon_pause = Sprite("pgnPlayer_icon_pause", play.transform(), "gfx_pause", 0.0f, 0.0f);
   m.PgnPlayerIcons(false);
   Button("btn_next", p, ">", 200.0f, -560.0f, [&chess] { chess.OnButtonPgnNext(); }, 120);
-  Button("btn_exit", p, "Exit", 0.0f, 560.0f, [&m] { m.OnButtonPause(); }, 200);
+  Button("btn_exit", p, "hud_exit", 0.0f, 560.0f, [&m] { m.OnButtonPause(); }, 200);
 }
 
 // --- The end of the game ---
@@ -361,25 +372,25 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
     over.flag[slot]->GetComponent<platform::UISprite>()->SetAtlas(kFlagsAtlas);
     over.set_timer[slot] = Node("set_timer", s, 0.0f, 0.0f);
     over.info_timer[slot] = Label("info_timer", over.set_timer[slot]->transform(), "00:00", 0.0f, 0.0f);
-    over.info_Wins[slot] = Label("info_Wins", s, "Wins", 0.0f, -60.0f, 36);
-    over.info_Looses[slot] = Label("info_Looses", s, "Loses", 0.0f, -60.0f, 36);
-    over.info_Draw[slot] = Label("info_Draw", s, "Draw", 0.0f, -60.0f, 36);
+    over.info_Wins[slot] = Caption("info_Wins", s, 0.0f, -60.0f, 36);
+    over.info_Looses[slot] = Caption("info_Looses", s, 0.0f, -60.0f, 36);
+    over.info_Draw[slot] = Caption("info_Draw", s, 0.0f, -60.0f, 36);
   }
   // Reasons; those that name a colour exist once per colour.
   GameObject& reasons = Node("reasons", p, 0.0f, 80.0f);
   Transform& r = reasons.transform();
   for (int colour = 0; colour < 2; ++colour) {
     const std::string c = kColourNames[colour];
-    over.info2_Checkmated[colour] = Label("info2_Checkmated_" + c, r, "Checkmate: " + c + " loses", 0.0f, 0.0f);
-    over.info2_RESIGNED[colour] = Label("info2_RESIGNED_" + c, r, c + " resigned", 0.0f, 0.0f);
-    over.info2_DISCONNECTED[colour] = Label("info2_DISCONNECTED_" + c, r, c + " disconnected", 0.0f, 0.0f);
-    over.info2_TimeOver[colour] = Label("info2_TimeOver_" + c, r, c + " ran out of time", 0.0f, 0.0f);
-    over.info2_DrawByStalemate[colour] = Label("info2_DrawByStalemate_" + c, r, "Stalemate", 0.0f, 0.0f);
+    over.info2_Checkmated[colour] = Caption("info2_Checkmated_" + c, r, 0.0f, 0.0f);
+    over.info2_RESIGNED[colour] = Caption("info2_RESIGNED_" + c, r, 0.0f, 0.0f);
+    over.info2_DISCONNECTED[colour] = Caption("info2_DISCONNECTED_" + c, r, 0.0f, 0.0f);
+    over.info2_TimeOver[colour] = Caption("info2_TimeOver_" + c, r, 0.0f, 0.0f);
+    over.info2_DrawByStalemate[colour] = Caption("info2_DrawByStalemate_" + c, r, 0.0f, 0.0f);
   }
-  over.info2_DrawByAgreement = Label("info2_DrawByAgreement", r, "Draw by agreement", 0.0f, 0.0f);
-  over.info2_DrawBy50 = Label("info2_DrawBy50", r, "Draw: no capture or pawn move for 50 half-moves", 0.0f, 0.0f);
-  over.info2_DrawByThreeFold = Label("info2_DrawByThreeFold", r, "Draw by repetition", 0.0f, 0.0f);
-  over.info2_DrawByInsufficient = Label("info2_DrawByInsufficient", r, "Draw: not enough material", 0.0f, 0.0f);
+  over.info2_DrawByAgreement = Caption("info2_DrawByAgreement", r, 0.0f, 0.0f);
+  over.info2_DrawBy50 = Caption("info2_DrawBy50", r, 0.0f, 0.0f);
+  over.info2_DrawByThreeFold = Caption("info2_DrawByThreeFold", r, 0.0f, 0.0f);
+  over.info2_DrawByInsufficient = Caption("info2_DrawByInsufficient", r, 0.0f, 0.0f);
 
   over.set_elo_rating = Node("set_elo_rating", p, 0.0f, 0.0f);
   Transform& rating = over.set_elo_rating->transform();
@@ -388,20 +399,21 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   over.elo_fx_green->GetComponent<platform::UISprite>()->SetColor(kWinColour);
   over.elo_fx_red = Sprite("elo_fx_red", rating, "gfx_down", -200.0f, 0.0f, 32);
   over.elo_fx_red->GetComponent<platform::UISprite>()->SetColor(kLossColour);
-  over.infResigPanlty = Label("infResigPanlty", p, "rating points for resigning", 0.0f, -50.0f, 22);
+  over.infResigPanlty = Caption("infResigPanlty", p, 0.0f, -50.0f, 22);
+  if (LangItem* penalty = over.infResigPanlty->GetComponent<LangItem>()) penalty->dynamic_prefix = true;
 
   GameObject& buttons = Node("buttons_group", p, 0.0f, -250.0f);
   over.buttons_group = buttons;
   Transform& b = buttons.transform();
-  over.btn_undo[0] = Button("btn_undo", b, "Take back", -170.0f, 0.0f, [&m] { m.OnButtonMoveUndo(); }, 300);
+  over.btn_undo[0] = Button("btn_undo", b, "hud_take_back", -170.0f, 0.0f, [&m] { m.OnButtonMoveUndo(); }, 300);
   over.btn_undo[1] = Button("btn_undo_compact", b, "<", -280.0f, -100.0f, [&m] { m.OnButtonMoveUndo(); }, 80);
-  over.btn_retake = Button("btn_retake", b, "Play again", 170.0f, 0.0f, [&m] { m.OnButtonRestart(); }, 300);
+  over.btn_retake = Button("btn_retake", b, "hud_play_again", 170.0f, 0.0f, [&m] { m.OnButtonRestart(); }, 300);
   over.btn_offerRematch =
-      Button("btn_offerRematch", b, "Rematch", 170.0f, 0.0f, [&m] { m.OnButtonRematchOffer(); }, 300);
+      Button("btn_offerRematch", b, "hud_rematch", 170.0f, 0.0f, [&m] { m.OnButtonRematchOffer(); }, 300);
   over.btn_saveReplay =
-      Button("btn_saveReplay", b, "Save replay", -170.0f, -100.0f, [&over] { over.OnBtnSaveReplay(); }, 300);
-  Button("btn_replay", b, "Replay", 170.0f, -100.0f, [&m] { m.OnPGN_Replay(); }, 300);
-  Button("btn_exit", b, "Menu", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 300);
+      Button("btn_saveReplay", b, "hud_save_replay", -170.0f, -100.0f, [&over] { over.OnBtnSaveReplay(); }, 300);
+  Button("btn_replay", b, "hud_replay", 170.0f, -100.0f, [&m] { m.OnPGN_Replay(); }, 300);
+  Button("btn_exit", b, "hud_menu", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 300);
 }
 
 void BuildFlash(PlayMenuManager& m, Transform& ui) {
@@ -446,7 +458,7 @@ PlayMenuManager& BuildGameSceneHud(ChessManager& chess, PlayerTimeManager& clock
   BuildFlash(menu, root);
   GameObject& leave = Panel("panel_screen_ads", root, 10, false);
   Backdrop("panel_screen_ads_bg", leave.transform(), 720, 1280);
-  Label("lbl_loading", leave.transform(), "Loading", 0.0f, 0.0f, 40);
+  Caption("hud_loading", leave.transform(), 0.0f, 0.0f, 40);
   menu.panel_screen_ads = leave;
   return menu;
 }

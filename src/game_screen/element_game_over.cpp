@@ -9,6 +9,8 @@
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/replay_manager.h"
+#include "menus/lang_item.h"
+#include "platform/ui/ui_label.h"
 #include "platform/core/log.h"
 #include "platform/runtime/transform.h"
 #include "rules/chess_manager.h"
@@ -158,14 +160,7 @@ void ElementGameOver::ShowRating() {
   const int delta =
       s.gmaeOutcome_saved ? s.elo_delta : SessionManager::RatingStats(static_cast<float>(game_outcome), penalty);
   elo_delta_shown = delta;
-  if (penalty && s.penalty_points > 0) {
-    if (!penalty_text_read_) {
-      penalty_text_ = hud::Text(infResigPanlty);
-      penalty_text_read_ = true;
-    }
-    hud::SetText(infResigPanlty, "[-][A32900]-" + std::to_string(s.penalty_points) + "[-] " + penalty_text_);
-    hud::Show(infResigPanlty, true);
-  }
+  if (penalty && s.penalty_points > 0) ShowPenalty(s.penalty_points);
   hud::Show(set_elo_rating, true);
   hud::Show(elo_fx_green, delta >= 1);
   hud::Show(elo_fx_red, delta < 0);
@@ -211,6 +206,24 @@ void ElementGameOver::ShowResult(GameCondition cond) {
   }
   hud::Show(info_Looses[loser], true);
   hud::Show(info_Wins[1 - loser], true);
+}
+
+void ElementGameOver::ShowPenalty(int points) {
+  const std::string prefix = "[-][A32900]-" + std::to_string(points) + "[-] ";
+  hud::Show(infResigPanlty, true);
+  platform::GameObject* object = infResigPanlty.get();
+  // A translated label keeps its translation after the prefix. The panel may
+  // still be hidden, so the item is given its label here.
+  if (LangItem* item = object != nullptr ? object->GetComponent<LangItem>() : nullptr) {
+    if (!item->lbl) item->lbl = object->GetComponent<platform::UILabel>();
+    item->ApplyPrefix(prefix, true, -1);
+  } else {
+    if (!penalty_text_read_) {
+      penalty_text_ = hud::Text(infResigPanlty);
+      penalty_text_read_ = true;
+    }
+    hud::SetText(infResigPanlty, prefix + penalty_text_);
+  }
 }
 
 void ElementGameOver::DisableRematchButton() {

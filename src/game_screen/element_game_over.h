@@ -50,6 +50,7 @@ class ElementGameOver : public platform::Component {
   void HideResults();
   void ShowRating();
   void ShowResult(GameCondition cond);
+  void ShowPenalty(int points);
   // The penalty label's own text, before any prefix.
   std::string penalty_text_;
   bool penalty_text_read_ = false;
