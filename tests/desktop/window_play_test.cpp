@@ -153,7 +153,9 @@ const char* const kPlayE4 =
     "wait_log /4P3/8/PPPP1PPP/RNBQKBNR w 90\n"
     "wait 2\n"
     "screenshot board_3d\n"
-    "tap UI Root/panel_game/button_viewSwitch\n"
+    "tap UI Root/panel_game/button_viewGroup\n"
+    "wait 0.5\n"
+    "tap UI Root/panel_game/view_group/button_viewSwitch\n"
     "wait 3\n"
     "screenshot board_2d\n";
 

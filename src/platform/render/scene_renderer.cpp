@@ -163,10 +163,15 @@ void SceneRenderer::DrawView(const View& view) {
   glUniform1i(program_.Uniform("uOrthographic"), view.orthographic ? 1 : 0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
+  // Solid meshes wind clockwise toward the viewer, so their far sides need not be
+  // shaded; flat transparent markers are drawn from both sides.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   for (const Item& item : view.opaque) DrawItem(item);
+  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
