@@ -1,51 +1,193 @@
-// The panels of the online screens (lobby, time control, profile and the two
-// automatic-matching screens) and the two play-request popups over the lobby.
-// Their controllers come with the online screens; until then the graph moves
-// through the panels alone.
+// The online screens: the lobby with its player list, chat and the two
+// play-request popups, and the time-control, profile and two automatic-matching
+// screens.
+#include "app/flags_atlas.h"
 #include "app/menu_replay_widgets.h"
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
 #include "menus/fx_panel_alpha.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
+#include "online/m_item_modes.h"
+#include "online/m_item_player_entry.h"
+#include "online/menu_online.h"
+#include "online/scroll_manager.h"
+#include "platform/runtime/template.h"
+#include "platform/runtime/transform.h"
+#include "platform/ui/ui_button_message.h"
+#include "platform/ui/ui_scroll_bar.h"
+#include "platform/ui/ui_text_list.h"
 
+using platform::Color;
 using platform::GameObject;
 namespace w = menu_widgets;
 
 namespace {
 
 constexpr int kPopupDepth = 65;
+constexpr int kRowDepth = 12;
+// The rows are laid out in list units (row i at 692 - 210 i); the list is scaled
+// to the canvas.
+constexpr float kListScale = 0.4f;
+constexpr platform::Vector2 kRowSize{1500.0f, 190.0f};
+constexpr int kRowFont = 56;
 
-Fx_PanelAlpha& PlayRequestPopup(MenuSceneParts& parts, const std::string& name, const std::string& word_id,
-                                MenuScreen& host) {
+GameObject& Scaled(GameObject& object, float scale) {
+  object.transform().SetLocalScale({scale, scale, 1.0f});
+  return object;
+}
+
+// One player row: the row object holds the entry, its content panel fades, and
+// the background inside it is the challenge button (the row is its grandparent).
+mItem_PlayerEntry& BuildPlayerRow(GameObject& row) {
+  mItem_PlayerEntry& entry = row.AddComponent<mItem_PlayerEntry>();
+  platform::UIPanel& main = w::Panel("main", row, kRowDepth);
+  entry.sprite_main = main;
+  GameObject& content = main.gameObject();
+  platform::UISprite& bg = w::Sprite("button", content, {}, kRowSize, w::kButton);
+  auto& button = bg.gameObject().AddComponent<platform::UIButton>();
+  auto& message = bg.gameObject().AddComponent<platform::UIButtonMessage>();
+  message.SetFunctionName("RequetPlay_Tx");
+  entry.BG = bg;
+  entry.btn = button;
+  entry.button_message = message;
+  auto label = [&](const char* name, platform::Vector2 at) -> platform::WeakRef<platform::UILabel> {
+    platform::UILabel& l = w::PlainText(name, content, at, "", kRowFont);
+    l.SetDepth(1);
+    return platform::WeakRef<platform::UILabel>(l);
+  };
+  entry.elo = label("elo", {-620.0f, 40.0f});
+  entry.player_name = label("player_name", {-200.0f, 40.0f});
+  entry.city = label("city", {-200.0f, -45.0f});
+  entry.stats = label("stats", {250.0f, 40.0f});
+  entry.forcequits = label("forcequits", {560.0f, 40.0f});
+  entry.time_limit = label("time_limit", {250.0f, -45.0f});
+  entry.time_movemax = label("time_movemax", {420.0f, -45.0f});
+  entry.time_incr = label("time_incr", {600.0f, -45.0f});
+  platform::UISprite& flag = w::Sprite("flag", content, {-620.0f, -45.0f}, {90.0f, 60.0f}, Color::White());
+  flag.SetAtlas(kFlagsAtlas);
+  flag.SetDepth(1);
+  entry.flag = flag;
+  platform::UISprite& lan = w::Sprite("lan", content, {690.0f, 40.0f}, {40.0f, 40.0f}, Color::White());
+  lan.SetDepth(1);
+  entry.lan = lan;
+  entry.lan_color = {Color{0.36f, 0.71f, 0.02f}, Color{0.99f, 0.6f, 0.18f}, Color{0.87f, 0.23f, 0.0f}};
+  entry.bg_colors = {Color{0.5f, 0.5f, 0.5f, 0.5f}, Color{0.22f, 0.36f, 0.52f, 0.9f}, Color{0.45f, 0.2f, 0.2f, 0.9f}};
+  return entry;
+}
+
+platform::Template PlayerRowTemplate() {
+  return platform::Template("lobby_player_row", [] () -> GameObject& {
+    GameObject& row = GameObject::Create("entry");
+    BuildPlayerRow(row);
+    return row;
+  });
+}
+
+Fx_PanelAlpha& PlayRequestPopup(MenuSceneParts& parts, const std::string& name, MenuScreen& host) {
   MenuManager& m = parts.manager;
   platform::UIPanel& panel = w::Panel(name, parts.ui_root, kPopupDepth);
   GameObject& object = panel.gameObject();
   w::Backdrop("backdrop", object, {0.0f, 0.0f, 0.0f, 0.6f}, true);
-  w::Sprite("frame", object, {}, {620.0f, 420.0f}, w::kButtonQuiet);
-  w::Text(word_id, object, {0.0f, 120.0f}, w::kButtonFont);
+  w::Sprite("frame", object, {}, {660.0f, 460.0f}, w::kButtonQuiet);
   Fx_PanelAlpha& fade = object.AddComponent<Fx_PanelAlpha>();
   fade.menuShared = m;
   fade.panel = panel;
   fade.panel_to_disable = host.gameObject().GetComponent<platform::UIPanel>();
-  object.SetActive(false);
   return fade;
+}
+
+mItem_PlayerEntry& PopupRow(GameObject& popup) {
+  GameObject& row = Scaled(w::Node("entry", popup, {0.0f, 20.0f}), kListScale);
+  return BuildPlayerRow(row);
+}
+
+void BuildIncomingPopup(MenuSceneParts& parts, MenuScreen& lobby, MenuOnline& online, ScrollManager& list) {
+  Fx_PanelAlpha& fade = PlayRequestPopup(parts, "requsetPlay_Rx", lobby);
+  GameObject& object = fade.gameObject();
+  w::Text("play_request_in", object, {0.0f, 150.0f}, w::kButtonFont);
+  list.pfb_playerEntry_rx = PopupRow(object);
+  w::Button("button_accept", object, {150.0f, -150.0f}, "accept", [&online] { online.RequetPlay_Rx_accept(); },
+            {280.0f, 90.0f});
+  w::Button("button_decline", object, {-150.0f, -150.0f}, "decline", [&online] { online.RequetPlay_Rx_cancell(); },
+            {280.0f, 90.0f}, w::kButtonQuiet);
+  object.SetActive(false);
+  parts.manager.requsetPlay_Rx = fade;
+}
+
+void BuildOutgoingPopup(MenuSceneParts& parts, MenuScreen& lobby, MenuOnline& online, ScrollManager& list) {
+  Fx_PanelAlpha& fade = PlayRequestPopup(parts, "requsetPlay_Tx", lobby);
+  GameObject& object = fade.gameObject();
+  mItem_Modes& modes = object.AddComponent<mItem_Modes>();
+  modes.mode1.emplace_back(w::Text("play_request_out", object, {0.0f, 150.0f}, w::kButtonFont).gameObject());
+  modes.mode2.emplace_back(w::Text("play_request_declined", object, {0.0f, 150.0f}, w::kButtonFont).gameObject());
+  online.requset_tx_mode = modes;
+  list.pfb_playerEntry_tx = PopupRow(object);
+  w::Button("button_close", object, {0.0f, -150.0f}, "cancel", [&online] { online.RequetPlay_Tx_cancell(); },
+            {280.0f, 90.0f}, w::kButtonQuiet);
+  object.SetActive(false);
+  parts.manager.requsetPlay_Tx = fade;
+}
+
+platform::UIScrollBar& ListScrollBar(GameObject& parent) {
+  platform::UISprite& track = w::Sprite("scrollbar", parent, {330.0f, 30.0f}, {24.0f, 620.0f}, w::kButtonQuiet);
+  platform::UISprite& thumb = w::Sprite("thumb", track.gameObject(), {}, {24.0f, 620.0f}, w::kAccent);
+  auto& bar = track.gameObject().AddComponent<platform::UIScrollBar>();
+  bar.SetDirection(platform::UISlider::Direction::Vertical);
+  bar.SetForegroundWidget(&thumb);
+  return bar;
+}
+
+platform::UITextList& ChatList(GameObject& parent) {
+  platform::UILabel& text = w::PlainText("chat", parent, {0.0f, -390.0f}, "", 24);
+  text.SetSize(640, 190);
+  auto& list = text.gameObject().AddComponent<platform::UITextList>();
+  list.SetTextLabel(&text);
+  return list;
+}
+
+void BuildLobby(MenuSceneParts& parts) {
+  MenuManager& m = parts.manager;
+  MenuScreen& lobby = AddScreen(parts, MenuName::OnlineMenu, "OnlineMenu", "online_title", {.forward = false});
+  GameObject& screen = lobby.gameObject();
+  MenuOnline& online = screen.AddComponent<MenuOnline>();
+  online.menuManager = m;
+  m.menuOnline = online;
+
+  GameObject& list_object = w::Node("list", screen, {-20.0f, 30.0f});
+  GameObject& rows = Scaled(w::Node("rows", list_object), kListScale);
+  ScrollManager& list = list_object.AddComponent<ScrollManager>();
+  list.pfb_playerEntry = PlayerRowTemplate();
+  list.sys = screen;
+  list.pEntrysListRoot = rows;
+  list.slider_pEntrysList = ListScrollBar(screen);
+  online.scroll = list;
+
+  online.chatList = ChatList(screen);
+  GameObject& searching = w::Text("lobby_searching", screen, {0.0f, 440.0f}).gameObject();
+  online.status_searching = searching;
+  GameObject& automatch =
+      w::Button("button_automatch", screen, {170.0f, -560.0f}, "online_automatch", [&m] { m.OnButtonAutomatch(); },
+                {300.0f, 96.0f});
+  online.btn_automatch = automatch.GetComponent<platform::UIButton>();
+  GameObject& social = w::Node("fb_root", screen, {0.0f, -480.0f});
+  online.fb_root = social;
+  online.btn_fb_login = w::Node("btn_fb_login", social);
+  online.btn_fb_invite = w::Node("btn_fb_invite", social);
+  online.btn_fb_request = w::Node("btn_fb_request", social);
+
+  BuildIncomingPopup(parts, lobby, online, list);
+  BuildOutgoingPopup(parts, lobby, online, list);
 }
 
 }  // namespace
 
 void BuildOnlineScreens(MenuSceneParts& parts) {
-  MenuManager& m = parts.manager;
-  MenuScreen& lobby = AddScreen(parts, MenuName::OnlineMenu, "OnlineMenu", "online_title", {.forward = false});
-  w::Button("button_automatch", lobby.gameObject(), {0.0f, 0.0f}, "online_automatch", [&m] { m.OnButtonAutomatch(); });
+  BuildLobby(parts);
   AddScreen(parts, MenuName::TimeControlMenue, "TimeControlMenu", "time_control_title");
   AddScreen(parts, MenuName::ProfileMenue, "ProfileMenu", "profile_title");
-  MenuScreen& waiting = AddScreen(parts, MenuName::Automatch1, "Automatch1", "automatch_title");
-  (void)waiting;
-  MenuScreen& found = AddScreen(parts, MenuName::Automatch2, "Automatch2", "automatch_waiting", {.forward = false});
-  (void)found;
-  m.requsetPlay_Rx = PlayRequestPopup(parts, "requsetPlay_Rx", "play_request_in", lobby);
-  m.requsetPlay_Tx = PlayRequestPopup(parts, "requsetPlay_Tx", "play_request_out", lobby);
+  AddScreen(parts, MenuName::Automatch1, "Automatch1", "automatch_title");
+  AddScreen(parts, MenuName::Automatch2, "Automatch2", "automatch_waiting", {.forward = false});
 }
 
 void BuildReplayScreen(MenuSceneParts& parts) {
