@@ -27,7 +27,9 @@ namespace {
 // first, so every label that wakes after them finds them.
 void AddServices() {
   GameObject::Create("SessionManager").AddComponent<SessionManager>();
-  GameObject::Create("LangInternational").AddComponent<LangInternational>();
+  LangInternational& lang = GameObject::Create("LangInternational").AddComponent<LangInternational>();
+  // Prefix colours of translated labels: plain, middling, good.
+  lang.color_3Def = {{0.85f, 0.85f, 0.85f, 1.0f}, {0.95f, 0.72f, 0.25f, 1.0f}, {0.35f, 0.8f, 0.35f, 1.0f}};
   GameObject::Create("ReplayManager").AddComponent<ReplayManager>();
   GameObject::Create("NetConnector").AddComponent<NetConnector>();
   GameObject::Create("NetworkManager").AddComponent<NetworkManager>();
