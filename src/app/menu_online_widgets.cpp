@@ -10,7 +10,10 @@
 #include "menus/menu_screen.h"
 #include "online/m_item_modes.h"
 #include "online/m_item_player_entry.h"
+#include "online/menu_automatch.h"
+#include "online/menu_automatch2.h"
 #include "online/menu_online.h"
+#include "online/menu_time_control.h"
 #include "online/scroll_manager.h"
 #include "platform/runtime/template.h"
 #include "platform/runtime/transform.h"
@@ -180,14 +183,78 @@ void BuildLobby(MenuSceneParts& parts) {
   BuildOutgoingPopup(parts, lobby, online, list);
 }
 
+// A slider with its value label above it.
+platform::UISlider& LabelledSlider(GameObject& parent, const std::string& name, float y, int steps,
+                                   platform::WeakRef<platform::UILabel>& label) {
+  label = w::PlainText("lbl_" + name, parent, {0.0f, y + 50.0f}, "");
+  return w::Slider(name, parent, {0.0f, y}, steps);
+}
+
+void BuildTimeControl(MenuSceneParts& parts) {
+  MenuScreen& screen = AddScreen(parts, MenuName::TimeControlMenue, "TimeControlMenu", "time_control_title");
+  GameObject& object = screen.gameObject();
+  MenuTimeControl& time = object.AddComponent<MenuTimeControl>();
+  parts.manager.menuTimeControl = time;
+  time.time_slider[0] =
+      LabelledSlider(object, "slider_movemax", 300.0f, MenuTimeControl::kMovemaxSteps, time.lbl_time_vaue[0]);
+  time.time_slider[1] =
+      LabelledSlider(object, "slider_limit", 100.0f, MenuTimeControl::kLimitSteps, time.lbl_time_vaue[1]);
+  GameObject& increment = w::Panel("increment", object, 11).gameObject();
+  time.incrSliderPanel = increment.GetComponent<platform::UIPanel>();
+  time.time_slider[2] =
+      LabelledSlider(increment, "slider_incr", -100.0f, MenuTimeControl::kIncrementSteps, time.lbl_time_vaue[2]);
+}
+
+void BuildAutomatchFilter(MenuSceneParts& parts) {
+  MenuScreen& screen = AddScreen(parts, MenuName::Automatch1, "Automatch1", "automatch_title");
+  GameObject& object = screen.gameObject();
+  MenuAutomatch& filter = object.AddComponent<MenuAutomatch>();
+  parts.manager.menuAutomatch1 = filter;
+  auto pair = [&](const std::string& name, float y, int steps, platform::WeakRef<platform::UILabel>& label,
+                  platform::WeakRef<platform::UISlider>& low, platform::WeakRef<platform::UISlider>& high) {
+    label = w::PlainText("lbl_" + name, object, {0.0f, y + 60.0f}, "");
+    platform::UISlider& lower = w::Slider(name + "_min", object, {0.0f, y}, steps);
+    platform::UISlider& upper = w::Slider(name + "_max", object, {0.0f, y - 60.0f}, steps);
+    lower.AddOnChange([&filter] { filter.OnValueChangeMin(); });
+    upper.AddOnChange([&filter] { filter.OnValueChangeMax(); });
+    low = lower;
+    high = upper;
+  };
+  pair("movemax", 360.0f, MenuTimeControl::kMovemaxSteps, filter.lbl_time_vaue[0], filter.time_slider_min[0],
+       filter.time_slider_max[0]);
+  pair("limit", 160.0f, MenuTimeControl::kLimitSteps, filter.lbl_time_vaue[1], filter.time_slider_min[1],
+       filter.time_slider_max[1]);
+  pair("elo", -40.0f, MenuAutomatch::kEloSteps, filter.lbl_elo, filter.elo_slider_min, filter.elo_slider_max);
+  filter.lbl_lanStability = w::PlainText("lbl_lan", object, {0.0f, -180.0f}, "");
+  platform::UISlider& lan = w::Slider("lan", object, {0.0f, -240.0f}, MenuAutomatch::kLanSteps);
+  lan.AddOnChange([&filter] { filter.OnValueChangeMin(); });
+  filter.lanStability_slider = lan;
+}
+
+void BuildAutomatchWaiting(MenuSceneParts& parts) {
+  MenuScreen& screen =
+      AddScreen(parts, MenuName::Automatch2, "Automatch2", "automatch_waiting", {.forward = false});
+  GameObject& object = screen.gameObject();
+  MenuAutomatch2& waiting = object.AddComponent<MenuAutomatch2>();
+  waiting.mManager = parts.manager;
+  parts.manager.menuAutomatch2 = waiting;
+  GameObject& searching = w::Node("box_searching", object);
+  w::Text("automatch_players_waiting", searching, {0.0f, 120.0f});
+  waiting.lbPcount = w::PlainText("count", searching, {0.0f, 40.0f}, "0", w::kTitleFont);
+  GameObject& found = w::Node("box_found", object);
+  waiting.entry = PopupRow(found);
+  found.SetActive(false);
+  waiting.boxState = {platform::WeakRef<GameObject>(searching), platform::WeakRef<GameObject>(found)};
+}
+
 }  // namespace
 
 void BuildOnlineScreens(MenuSceneParts& parts) {
   BuildLobby(parts);
-  AddScreen(parts, MenuName::TimeControlMenue, "TimeControlMenu", "time_control_title");
+  BuildTimeControl(parts);
   AddScreen(parts, MenuName::ProfileMenue, "ProfileMenu", "profile_title");
-  AddScreen(parts, MenuName::Automatch1, "Automatch1", "automatch_title");
-  AddScreen(parts, MenuName::Automatch2, "Automatch2", "automatch_waiting", {.forward = false});
+  BuildAutomatchFilter(parts);
+  BuildAutomatchWaiting(parts);
 }
 
 void BuildReplayScreen(MenuSceneParts& parts) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "menus/menu_manager.h"
+#include "online/joinable_game.h"
 #include "online/m_item_modes.h"
 #include "online/m_item_player_entry.h"
 #include "online/net_connector.h"
 #include "online/photon_network_manager.h"
 #include "online/rfc_manager.h"
 #include "online/scroll_manager.h"
-#include "platform/core/log.h"
 #include "platform/core/utf8.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/time.h"
@@ -196,13 +196,7 @@ bool MenuOnline::ChallengeBlocked() const {
 }
 
 bool MenuOnline::Playable(const Marrowick::OnlineGameInfo& record) {
-  const bool side_ok = record.player_side == 1 || record.player_side == -1;
-  const bool slots_ok = record.tnet_port_id >= 1 && record.tnet_port_id <= 5 && record.ph_port_id >= 0 &&
-                        record.ph_port_id <= 4;
-  if (side_ok && slots_ok) return true;
-  platform::Log::Warning("Challenge refused: side " + std::to_string(record.player_side) + ", slots " +
-                         std::to_string(record.tnet_port_id) + "/" + std::to_string(record.ph_port_id));
-  return false;
+  return IsJoinableGame(record.player_side, record.tnet_port_id, record.ph_port_id, "Challenge");
 }
 
 void MenuOnline::ShowPopupRow(bool outgoing, const PlayerData& player) {

@@ -33,10 +33,15 @@ class LobbyPlayer {
     return device.Run([&] { return platform::ui::ClickPath("UI Root/" + path); });
   }
   MenuManager* Manager() { return device.Run([] { return platform::FindObjectOfType<MenuManager>(); }); }
-  MenuName Current() { return device.Run([&] { return Manager()->current_menu_opened; }); }
-  PopUpMenu Popup() { return device.Run([&] { return Manager()->popup_opened; }); }
+  MenuName Current() {
+    return device.Run([&] { return Manager() ? Manager()->current_menu_opened : MenuName::NONE; });
+  }
+  PopUpMenu Popup() { return device.Run([&] { return Manager() ? Manager()->popup_opened : PopUpMenu::NONE; }); }
   bool Still() {
-    return device.Run([&] { return !Manager()->NavigationLocked() && !Manager()->animation_in_progress; });
+    return device.Run([&] {
+      const MenuManager* m = Manager();
+      return m != nullptr && !m->NavigationLocked() && !m->animation_in_progress;
+    });
   }
   ScrollManager& List() {
     return *device.Run([] { return platform::FindObjectOfType<MenuOnline>()->scroll.get(); });
