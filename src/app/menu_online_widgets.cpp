@@ -14,6 +14,9 @@
 #include "online/menu_automatch2.h"
 #include "online/menu_online.h"
 #include "online/menu_time_control.h"
+#include "online/menu_user_info.h"
+#include "platform/ui/ui_atlas.h"
+#include "platform/ui/ui_input.h"
 #include "online/scroll_manager.h"
 #include "platform/runtime/template.h"
 #include "platform/runtime/transform.h"
@@ -247,12 +250,72 @@ void BuildAutomatchWaiting(MenuSceneParts& parts) {
   waiting.boxState = {platform::WeakRef<GameObject>(searching), platform::WeakRef<GameObject>(found)};
 }
 
+constexpr float kFlagStep = 110.0f;
+
+platform::Template FlagButtonTemplate() {
+  return platform::Template("profile_flag_button", []() -> GameObject& {
+    GameObject& button = GameObject::Create("flag_button");
+    platform::UISprite& bg = button.AddComponent<platform::UISprite>();
+    bg.SetSize(100, 70);
+    bg.SetColor(w::kButtonQuiet);
+    button.AddComponent<platform::UIButtonMessage>();
+    platform::UISprite& flag = w::Sprite("_flag", button, {}, {90.0f, 60.0f}, Color::White());
+    flag.SetDepth(1);
+    return button;
+  });
+}
+
+platform::UIInput& NameInput(GameObject& parent) {
+  platform::UISprite& bar = w::Sprite("name_input", parent, {0.0f, 300.0f}, {480.0f, 80.0f}, w::kButtonQuiet);
+  platform::UILabel& text = w::PlainText("value", bar.gameObject(), {}, "", w::kButtonFont);
+  text.SetDepth(1);
+  auto& input = bar.gameObject().AddComponent<platform::UIInput>();
+  input.SetLabel(&text);
+  input.SetCharacterLimit(MenuUserInfo::kNameLength);
+  return input;
+}
+
+void BuildFlagPicker(MenuUserInfo& profile, GameObject& screen) {
+  GameObject& picker = w::Node("flagSelect_root", screen);
+  profile.flagSelect_root = picker;
+  profile.flags_pivot = w::Node("flags_pivot", picker, {-kFlagStep * 2.5f, 300.0f});
+  profile.flag_button = FlagButtonTemplate();
+  profile.colum_offset = kFlagStep;
+  profile.row_offset = kFlagStep;
+  profile.lbl_slots_alphabet = w::PlainText("lbl_slots_alphabet", picker, {0.0f, -300.0f}, "");
+  profile.lbl_slots_num = w::PlainText("lbl_slots_num", picker, {0.0f, -360.0f}, "");
+  w::Button("button_prev", picker, {-200.0f, -430.0f}, "flag_page_prev", [&profile] { profile.OnButtonSlotPrew(); },
+            {200.0f, 80.0f}, w::kButtonQuiet);
+  w::Button("button_next", picker, {200.0f, -430.0f}, "flag_page_next", [&profile] { profile.OnButtonSlotNext(); },
+            {200.0f, 80.0f}, w::kButtonQuiet);
+}
+
+void BuildProfile(MenuSceneParts& parts) {
+  MenuScreen& screen = AddScreen(parts, MenuName::ProfileMenue, "ProfileMenu", "profile_title");
+  GameObject& object = screen.gameObject();
+  MenuUserInfo& profile = object.AddComponent<MenuUserInfo>();
+  parts.manager.menuUserInfo = profile;
+  GameObject& main = w::Node("main_root", object);
+  profile.main_root = main;
+  profile.opt_pName_input = NameInput(main);
+  profile.check_gender_M = w::Toggle("check_gender_M", main, {0.0f, 180.0f}, "profile_male", 1, [] {});
+  profile.check_gender_F = w::Toggle("check_gender_F", main, {0.0f, 90.0f}, "profile_female", 1, [] {});
+  profile.check_showCity = w::Toggle("check_showCity", main, {0.0f, -20.0f}, "profile_show_city", 0, [] {});
+  profile.lbl_city = w::PlainText("lbl_city", main, {0.0f, -100.0f}, "---");
+  w::Button("button_flag", main, {0.0f, -220.0f}, "profile_flag", [&profile] { profile.OnButtonSelectFlag(); });
+  platform::UISprite& icon = w::Sprite("flag_icon", main, {-300.0f, -220.0f}, {90.0f, 60.0f}, Color::White());
+  icon.SetDepth(1);
+  profile.spr_flag_icon = icon;
+  profile.atlas_flags = platform::UIAtlas::Find(kFlagsAtlas);
+  BuildFlagPicker(profile, object);
+}
+
 }  // namespace
 
 void BuildOnlineScreens(MenuSceneParts& parts) {
   BuildLobby(parts);
   BuildTimeControl(parts);
-  AddScreen(parts, MenuName::ProfileMenue, "ProfileMenu", "profile_title");
+  BuildProfile(parts);
   BuildAutomatchFilter(parts);
   BuildAutomatchWaiting(parts);
 }

@@ -1,0 +1,167 @@
+// The time-control, matching-filter and profile screens in the menu scene of
+// one device: what they show from the stored keys, and what they leave in the
+// session and the store when the player goes on.
+#include <string>
+
+#include "../menus/menu_scene_fixture.h"
+#include "online/menu_automatch.h"
+#include "online/menu_time_control.h"
+#include "online/menu_user_info.h"
+#include "platform/ui/ui_input.h"
+#include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_toggle.h"
+
+namespace {
+
+TEST(SliderMappings, OptionsAndStoredValuesMapBothWays) {
+  struct Case {
+    const char* what;
+    int got;
+    int expected;
+  };
+  const Case cases[] = {
+      {"move max at 0", MenuTimeControl::GetTimeMovemaxOption(0.0f), 0},
+      {"move max at 4/6", MenuTimeControl::GetTimeMovemaxOption(4.0f / 6.0f), 5},
+      {"move max at 1", MenuTimeControl::GetTimeMovemaxOption(1.0f), 15},
+      {"limit at 0", MenuTimeControl::GetTimeLimitOption(0.0f), 5},
+      {"limit at 1", MenuTimeControl::GetTimeLimitOption(1.0f), 45},
+      {"increment at 11/12", MenuTimeControl::GetTimeIncrementOption(11.0f / 12.0f), 60},
+      {"increment at 1", MenuTimeControl::GetTimeIncrementOption(1.0f), 90},
+      {"rating at 0", MenuAutomatch::GetEloOption(0.0f), 850},
+      {"rating at 0.25 floors then cuts", MenuAutomatch::GetEloOption(0.25f), 1330},
+      {"rating at 0.5", MenuAutomatch::GetEloOption(0.5f), 1820},
+      {"rating at 1", MenuAutomatch::GetEloOption(1.0f), 2800},
+      {"stability at 0.2", MenuAutomatch::GetLanStabilityOption(0.2f), 1},
+      {"stability at 1", MenuAutomatch::GetLanStabilityOption(1.0f), 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+
+  struct Back {
+    const char* what;
+    float got;
+    float expected;
+  };
+  const Back backs[] = {
+      {"stored move max 4 is no option", MenuTimeControl::SetTimeMovemaxOption(4), 0.0f},
+      {"stored move max 20", MenuTimeControl::SetTimeMovemaxOption(20), 1.0f},
+      {"stored move max 10", MenuTimeControl::SetTimeMovemaxOption(10), 5.0f / 6.0f},
+      {"stored limit 0", MenuTimeControl::SetTimeLimitOption(0), 0.0f},
+      {"stored limit 95", MenuTimeControl::SetTimeLimitOption(95), 1.0f},
+      {"stored increment 7 is no option", MenuTimeControl::SetTimeIncrementOption(7), 0.0f},
+      {"stored increment 90", MenuTimeControl::SetTimeIncrementOption(90), 1.0f},
+      {"stored stability 1", MenuAutomatch::SetLanStabilityOption(1), 0.5f},
+  };
+  for (const Back& b : backs) EXPECT_FLOAT_EQ(b.got, b.expected) << b.what;
+}
+
+class OnlineScreens : public MenuSceneTest {
+ protected:
+  void ToTimeControl(const std::function<void(platform::PrefStore&)>& stored = {}) {
+    LaunchReturning([&](platform::PrefStore& prefs) {
+      prefs.SetInt("userInfo_done", 1);
+      if (stored) stored(prefs);
+    });
+    Click("MainMenu/button_online");
+    Click("GameMenu/button_forward");
+    ASSERT_EQ(Current(), MenuName::TimeControlMenue);
+  }
+  platform::UISlider* Slider(const std::string& path) { return On<platform::UISlider>(path); }
+};
+
+TEST_F(OnlineScreens, TimeControlOpensAtTheNearestOptionsShowsUnitsAndLeavesTheChoice) {
+  ToTimeControl([](platform::PrefStore& prefs) {
+    prefs.SetInt("opt_time_limit", 0);
+    prefs.SetInt("opt_time_movemax", 20);
+    prefs.SetInt("opt_time_incr", 0);
+  });
+  EXPECT_FLOAT_EQ(Slider("TimeControlMenu/slider_limit")->value(), 0.0f);
+  EXPECT_FLOAT_EQ(Slider("TimeControlMenu/slider_movemax")->value(), 1.0f);
+  host_->Step();
+  EXPECT_EQ(LabelText("TimeControlMenu/lbl_slider_limit"), "5 min");
+  EXPECT_EQ(LabelText("TimeControlMenu/lbl_slider_movemax"), "15 min/move");
+  EXPECT_EQ(LabelText("TimeControlMenu/increment/lbl_slider_incr"), "--- sec/move");
+  Slider("TimeControlMenu/increment/slider_incr")->SetValue(1.0f / 12.0f);
+  host_->Step();
+  EXPECT_EQ(LabelText("TimeControlMenu/increment/lbl_slider_incr"), "3 sec/move");
+  Slider("TimeControlMenu/increment/slider_incr")->SetValue(11.0f / 12.0f);
+  Slider("TimeControlMenu/slider_limit")->SetValue(0.25f);
+  host_->Step();
+  EXPECT_EQ(LabelText("TimeControlMenu/increment/lbl_slider_incr"), "1 min/move");
+
+  Click("TimeControlMenu/button_forward");
+  EXPECT_EQ(Current(), MenuName::OnlineMenu);
+  EXPECT_EQ(session().timeControl_menu, TimeControl(15, 15, 60));
+  EXPECT_EQ(prefs().GetInt("opt_time_limit"), 15) << "going on to the lobby stores the choice";
+  EXPECT_EQ(prefs().GetInt("opt_time_incr"), 60);
+}
+
+TEST_F(OnlineScreens, MatchingFilterKeepsItsRangesInOrderAndStoresThem) {
+  ToTimeControl([](platform::PrefStore& prefs) {
+    prefs.SetInt("opt_automatch_tMovemax_min", 0);
+    prefs.SetInt("opt_automatch_tMovemax_max", 15);
+    prefs.SetInt("opt_automatch_tElo_min", 850);
+    prefs.SetInt("opt_automatch_tElo_max", 2800);
+    prefs.SetInt("opt_automatch_tLanStability", 1);
+  });
+  Click("TimeControlMenu/button_forward");
+  session().registered = true;
+  host_->Step();
+  Click("OnlineMenu/button_automatch");
+  ASSERT_EQ(Current(), MenuName::Automatch1);
+  EXPECT_EQ(LabelText("Automatch1/lbl_movemax"), "Any");
+  EXPECT_EQ(LabelText("Automatch1/lbl_elo"), "Any rating");
+  EXPECT_EQ(LabelText("Automatch1/lbl_lan"), "Connection above medium");
+
+  // Raising the lower end past the upper one carries the upper end along, and back.
+  Slider("Automatch1/elo_max")->SetValue(0.5f);
+  Slider("Automatch1/elo_min")->SetValue(0.75f);
+  EXPECT_FLOAT_EQ(Slider("Automatch1/elo_max")->value(), Slider("Automatch1/elo_min")->value());
+  Slider("Automatch1/movemax_max")->SetValue(2.0f / 6.0f);
+  EXPECT_EQ(LabelText("Automatch1/lbl_movemax"), "<2 min/move");
+  Slider("Automatch1/movemax_min")->SetValue(1.0f / 6.0f);
+  EXPECT_EQ(LabelText("Automatch1/lbl_movemax"), "1-2 min/move");
+  Slider("Automatch1/movemax_max")->SetValue(0.0f);
+  EXPECT_FLOAT_EQ(Slider("Automatch1/movemax_min")->value(), 0.0f);
+
+  const MenuAutomatch* filter = platform::FindObjectOfType<MenuAutomatch>();
+  Click("Automatch1/button_back");
+  EXPECT_EQ(prefs().GetInt("opt_automatch_tElo_min"), filter->tEloMin);
+  EXPECT_EQ(prefs().GetInt("opt_automatch_tElo_max"), filter->tEloMin);
+  EXPECT_EQ(prefs().GetInt("opt_automatch_tMovemax_max"), 0);
+  EXPECT_EQ(prefs().GetInt("opt_automatch_tLanStability"), 1);
+}
+
+TEST_F(OnlineScreens, ProfileEditsNameGenderFlagAndCityAndAppliesThemOnLeaving) {
+  ToTimeControl([](platform::PrefStore& prefs) {
+    prefs.SetInt("userInfo_done", 0);
+    prefs.SetInt("player_gender", 1);
+  });
+  Click("TimeControlMenu/button_forward");
+  ASSERT_EQ(Current(), MenuName::ProfileMenue);
+  EXPECT_TRUE(On<platform::UIToggle>("ProfileMenu/main_root/check_gender_M")->value());
+  EXPECT_FALSE(Shown("ProfileMenu/flagSelect_root"));
+
+  On<platform::UIInput>("ProfileMenu/main_root/name_input")->SetValue("Anna;=Karenina of Moscow");
+  Click("ProfileMenu/main_root/check_gender_F");
+  Click("ProfileMenu/main_root/button_flag");
+  EXPECT_FALSE(Shown("ProfileMenu/main_root"));
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/lbl_slots_num"), "1/1");
+  Click("ProfileMenu/flagSelect_root/flags_pivot/slot0/DE");
+  EXPECT_TRUE(Shown("ProfileMenu/main_root"));
+  EXPECT_EQ(On<platform::UISprite>("ProfileMenu/main_root/flag_icon")->spriteName(), "de");
+
+  Click("ProfileMenu/button_forward");
+  EXPECT_EQ(Current(), MenuName::OnlineMenu);
+  EXPECT_EQ(session().player_name, "Anna  Karenina of Mo") << "20 code points, no separators";
+  EXPECT_EQ(session().player_gender, -1);
+  EXPECT_EQ(session().flag_code, "DE");
+  EXPECT_EQ(session().userInfo_done, 1);
+}
+
+TEST(ProfileName, ControlCharactersAndSeparatorsBecomeSpacesAndTheCutCountsCodePoints) {
+  EXPECT_EQ(MenuUserInfo::CleanName("a\tb\nc;d=e"), "a b c d e");
+  EXPECT_EQ(MenuUserInfo::CleanName("Ёжик в тумане и лошадка"), "Ёжик в тумане и лоша");
+}
+
+}  // namespace
