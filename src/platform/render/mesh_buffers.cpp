@@ -21,17 +21,6 @@ uint64_t HashBytes(uint64_t h, const std::vector<T>& values) {
   return (h ^ n) * 0x100000001b3ULL;
 }
 
-// The triangle lists after the first; meshes from before sub-meshes have none.
-template <class M>
-const std::vector<std::vector<int>>& SubMeshes(const M& mesh) {
-  static const std::vector<std::vector<int>> kNone;
-  if constexpr (requires { mesh.subMeshes; }) {
-    return mesh.subMeshes;
-  } else {
-    return kNone;
-  }
-}
-
 }  // namespace
 
 uint64_t MeshFingerprint(const Mesh& mesh) {
@@ -40,7 +29,7 @@ uint64_t MeshFingerprint(const Mesh& mesh) {
   h = HashBytes(h, mesh.normals);
   h = HashBytes(h, mesh.uv);
   h = HashBytes(h, mesh.triangles);
-  for (const std::vector<int>& list : SubMeshes(mesh)) h = HashBytes(h, list);
+  for (const std::vector<int>& list : mesh.subMeshes) h = HashBytes(h, list);
   return h;
 }
 
@@ -100,7 +89,7 @@ void MeshBuffers::Upload(const Mesh& given, GpuMesh& gpu) {
     indices.insert(indices.end(), list.begin(), list.end());
   };
   add_list(mesh.triangles);
-  for (const std::vector<int>& list : SubMeshes(mesh)) add_list(list);
+  for (const std::vector<int>& list : mesh.subMeshes) add_list(list);
   if (gpu.vao == 0) {
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(2, gpu.buffers);
