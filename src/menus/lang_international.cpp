@@ -38,16 +38,15 @@ void LangInternational::Init() {
   }
 }
 
+// Every live label follows every language change, also one enabled after the first
+// choice: a label shown while the player switches the language changes with it.
 void LangInternational::RegisterItem(LangItem& it) {
-  if (lang_current != LangID::NONE) {
-    TranslateLableItem(it);
-    return;
-  }
   auto& items = S().lItems;
   std::erase_if(items, [](const platform::WeakRef<LangItem>& item) { return !item; });
   if (std::none_of(items.begin(), items.end(), [&](const auto& item) { return item.get() == &it; })) {
     items.emplace_back(it);
   }
+  if (lang_current != LangID::NONE) TranslateLableItem(it);
 }
 
 void LangInternational::UnregisterItem(LangItem& l_item) {

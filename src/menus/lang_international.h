@@ -29,8 +29,8 @@ class LangInternational : public platform::Component {
 
   struct State {
     platform::WeakRef<LangInternational> instance;
-    // The labels that follow every language change: those enabled before the
-    // first language was chosen. Each label at most once.
+    // The labels that follow every language change: every label enabled and not
+    // yet destroyed, each at most once.
     std::vector<platform::WeakRef<LangItem>> lItems;
     // Word ids already reported missing, so each is logged once.
     std::set<std::string> missing_logged;

@@ -61,15 +61,11 @@ TEST_F(LangTest, QueuedLabelsKeepTheirTextUntilALanguageIsChosenThenFollowEveryC
   EXPECT_EQ(ok.font(), service_->font_eng_us);
 }
 
-TEST_F(LangTest, ALabelEnabledOnceALanguageIsCurrentIsTranslatedAtOnceAndNotQueued) {
+TEST_F(LangTest, ALabelEnabledOnceALanguageIsCurrentIsTranslatedAtOnceAndFollowsLaterChanges) {
   service_->TranslateItems(1);
   platform::UILabel& later = Label("next");
   EXPECT_EQ(later.text(), "Далее");
-  EXPECT_EQ(Queued(), 0u);
   service_->TranslateItems(0);
-  EXPECT_EQ(later.text(), "Далее") << "it takes the change the next time it is enabled";
-  later.gameObject().SetActive(false);
-  later.gameObject().SetActive(true);
   EXPECT_EQ(later.text(), "Next");
 }
 

@@ -89,10 +89,13 @@ TEST_F(Graph, AutomaticMatchingNeedsTheRegistrationAndMovesBetweenItsTwoScreens)
   Click("TimeControlMenu/button_forward");
   ExpectOnlyScreen("OnlineMenu");
 
-  Click("OnlineMenu/button_automatch");
+  EXPECT_FALSE(Clickable("OnlineMenu/button_automatch"));
+  manager()->OnButtonAutomatch();
+  Settle();
   ExpectOnlyScreen("OnlineMenu");
 
   session().registered = true;
+  host_->Step();
   Click("OnlineMenu/button_automatch");
   ExpectOnlyScreen("Automatch1");
   Click("Automatch1/button_forward");

@@ -89,6 +89,13 @@ TEST_F(Walk, OnePlayerByLevelStartsTheGameAndTheGameReturnsToTheMainScreen) {
   ExpectOnlyScreen("MainMenu");
   EXPECT_FALSE(Shown("tapToPlay"));
   EXPECT_EQ(LabelText("MainMenu/button_1p/menu_one_player"), "One player");
+
+  // The labels of the new menus follow a language change at once too.
+  Click("MainMenu/button_settings");
+  On<platform::UIPopupList>("SettingsMenu/opt_Lang")->SetValue("RUSSIAN");
+  host_->Step();
+  EXPECT_EQ(LabelText("SettingsMenu/settings_title"), "Настройки");
+  EXPECT_EQ(LabelText("SettingsMenu/button_back/back"), "Назад");
 }
 
 TEST_F(Walk, OnePlayerByRatingWhileTheServerOffersItsEngine) {
