@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "../rules/game_scene_fixture.h"
+#include "game_screen_fixture.h"
 
 namespace {
 
-constexpr float kFrame = 0.1f;
 constexpr float kTolerance = 0.25f;
 
-class ClocksTest : public GameSceneTest {
+class ClocksTest : public GameScreenTest {
  protected:
   // Two players, with a time control given in minutes, minutes and seconds.
   void StartTwoPlayers(int limit, int movemax = 0, int incr = 0) {
@@ -25,18 +24,8 @@ class ClocksTest : public GameSceneTest {
     Run([] { SessionManager::S().pref_camSwichMode = 1; });
     WaitSettled();
   }
-  void Wait(float seconds) { host_->Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
   float Clock(int slot) { return Run([&] { return clocks_->GetPlayerTime(slot); }); }
-  // Plays a move and waits until its animation is over and the turn passed.
-  void Play(const std::string& san) {
-    const int64_t turn_start = Run([&] { return clocks_->timeAbsolute_gameTurnTime; });
-    PlaySan(san);
-    ASSERT_TRUE(host_->RunUntil(
-        [&] { return Settled() && Run([&] { return clocks_->timeAbsolute_gameTurnTime != turn_start; }); },
-        kMaxFramesPerStep, kFrame));
-  }
   bool Over() { return Run([&] { return chess_->GetGameOver(); }); }
-  GameCondition Condition() { return Run([] { return ChessManager::GetGameConditions(); }); }
 };
 
 struct DirectionCase {
