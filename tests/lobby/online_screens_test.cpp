@@ -5,8 +5,11 @@
 
 #include "../menus/menu_scene_fixture.h"
 #include "online/menu_automatch.h"
+#include "online/menu_online.h"
+#include "platform/ui/ui_text_list.h"
 #include "online/menu_time_control.h"
 #include "online/menu_user_info.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_sprite.h"
@@ -157,6 +160,40 @@ TEST_F(OnlineScreens, ProfileEditsNameGenderFlagAndCityAndAppliesThemOnLeaving) 
   EXPECT_EQ(session().player_gender, -1);
   EXPECT_EQ(session().flag_code, "DE");
   EXPECT_EQ(session().userInfo_done, 1);
+}
+
+TEST_F(OnlineScreens, WithoutALobbyConnectionTheLobbySearchesAndAsksAgainEveryTenSeconds) {
+  ToTimeControl();
+  Click("TimeControlMenu/button_forward");
+  MenuOnline* lobby = platform::FindObjectOfType<MenuOnline>();
+  ASSERT_NE(lobby, nullptr);
+  host_->Step();
+  EXPECT_TRUE(lobby->search_active);
+  EXPECT_TRUE(Shown("OnlineMenu/lobby_searching"));
+  EXPECT_FALSE(On<platform::UIButton>("OnlineMenu/button_automatch")->isEnabled()) << "not registered";
+  lobby->t_offline = 9.95f;
+  host_->Step(1, 0.05f);
+  EXPECT_FLOAT_EQ(lobby->t_offline, 10.0f) << "exactly 10 s is not yet beyond";
+  host_->Step(1, 0.05f);
+  EXPECT_FLOAT_EQ(lobby->t_offline, 0.0f);
+  EXPECT_FLOAT_EQ(lobby->lobby_list_uptime, 0.0f);
+}
+
+TEST_F(OnlineScreens, ChatLinesAreCleanedAndCappedAndABanNamesItsTarget) {
+  ToTimeControl();
+  Click("TimeControlMenu/button_forward");
+  MenuOnline* lobby = platform::FindObjectOfType<MenuOnline>();
+  lobby->RecieveChatMessage("hi\x01 there\n" + std::string(400, 'x'));
+  const platform::UITextList* chat = lobby->chatList.get();
+  ASSERT_EQ(chat->paragraphs().size(), 1u);
+  EXPECT_EQ(chat->paragraphs()[0], "hi there" + std::string(MenuOnline::kChatLineLength - 8, 'x'));
+  for (int i = 0; i < 2 * MenuOnline::kChatLines; ++i) lobby->RecieveChatMessage("line " + std::to_string(i));
+  EXPECT_EQ(chat->paragraphs().size(), static_cast<size_t>(MenuOnline::kChatLines));
+  lobby->BanTragetPlayerByName("nobody");
+  EXPECT_EQ(chat->paragraphs().back(), "[FF0000]NOT FOUND:[-][739E0E] nobody[-]");
+  Click("OnlineMenu/button_back");
+  Click("TimeControlMenu/button_forward");
+  EXPECT_TRUE(lobby->chatList->paragraphs().empty()) << "reopening the lobby clears the chat";
 }
 
 TEST(ProfileName, ControlCharactersAndSeparatorsBecomeSpacesAndTheCutCountsCodePoints) {

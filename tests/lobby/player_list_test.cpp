@@ -118,6 +118,15 @@ TEST_F(PlayerList, RequestsBetweenOthersMarkTheirRowsBusyButNeverTheOwnRow) {
   EXPECT_FALSE(busy(3));
 }
 
+TEST_F(PlayerList, AChallengeToAPlayerWithoutASideIsRefused) {
+  Join(1);  // advertises side 0
+  Settle();
+  ASSERT_TRUE(alice.Click("OnlineMenu/list/rows/row1/main/button"));
+  Settle();
+  EXPECT_EQ(alice.Popup(), PopUpMenu::NONE);
+  EXPECT_TRUE(alice.device.Run([] { return SessionManager::GetOnlineGameInfo().player_opponent.id_uniq.empty(); }));
+}
+
 // A record with version v, stability s, increment i, limit l, move maximum m
 // and city c, as a peer would publish it.
 std::string Record(char version, int stability, int increment, int limit, int movemax, const std::string& city,
