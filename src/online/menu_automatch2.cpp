@@ -26,7 +26,6 @@ void MenuAutomatch2::OnMenuOpened() {
   if (platform::GameObject* searching = boxState[0].get()) searching->SetActive(true);
   if (platform::GameObject* found = boxState[1].get()) found->SetActive(false);
   if (NetConnector* net = NetConnector::instance()) net->InitAutomach(nullptr, this, 2);
-  opened = true;
 }
 
 void MenuAutomatch2::Update() {

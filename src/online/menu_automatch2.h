@@ -45,5 +45,4 @@ class MenuAutomatch2 : public MenuController, public AutomatchSearchView {
   std::shared_ptr<platform::AudioClip> sound_clip;
   platform::WeakRef<platform::AudioSource> sound_fx;
   float tSpend = 0.0f;
-  bool opened = false;
 };

@@ -114,40 +114,38 @@ void MenuUserInfo::BuildFlags() {
     page.SetActive(false);
     slots.emplace_back(page);
   }
-  int column = 0, row = 0, page = 0;
-  for (const std::string& sprite : names) {
-    platform::GameObject* button = platform::Instantiate(flag_button, &slots[static_cast<size_t>(page)]->transform());
-    if (button == nullptr) continue;
-    button->SetActive(true);
-    button->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    button->transform().SetLocalPosition(
-        {static_cast<float>(column) * colum_offset, -static_cast<float>(row) * row_offset, 0.0f});
-    for (platform::Transform* t : button->transform().children()) {
-      if (t->gameObject().name() != "_flag") continue;
-      if (auto* flag = t->gameObject().GetComponent<platform::UISprite>()) {
-        flag->SetAtlas(atlas_flags);
-        flag->SetSpriteName(sprite);
-      }
-    }
-    if (auto* message = button->GetComponent<platform::UIButtonMessage>()) {
-      message->SetTarget(&gameObject());
-      message->SetFunctionName("OnButtonFlagSelected");
-    }
-    const std::string code = Upper(sprite);
-    button->SetName(code);
-    std::string& letters = slots_alphabet[static_cast<size_t>(page)];
-    const std::string first = code.substr(0, 1);
-    if (!first.empty() && first != "_" && letters.find(first) == std::string::npos) letters += first;
-    if (++column >= colums_max) {
-      column = 0;
-      if (++row >= row_max) {
-        row = 0;
-        ++page;
-      }
-    }
+  for (size_t i = 0; i < names.size(); ++i) {
+    const int index = static_cast<int>(i);
+    AddFlagButton(names[i], index / per_page, index % per_page % colums_max, index % per_page / colums_max);
   }
   if (!slots.empty()) ShowSlot(0);
   flags_init = true;
+}
+
+void MenuUserInfo::AddFlagButton(const std::string& sprite, int page, int column, int row) {
+  platform::GameObject* button = platform::Instantiate(flag_button, &slots[static_cast<size_t>(page)]->transform());
+  if (button == nullptr) return;
+  button->SetActive(true);
+  button->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  button->transform().SetLocalPosition(
+      {static_cast<float>(column) * colum_offset, -static_cast<float>(row) * row_offset, 0.0f});
+  for (platform::Transform* t : button->transform().children()) {
+    if (t->gameObject().name() != "_flag") continue;
+    if (auto* flag = t->gameObject().GetComponent<platform::UISprite>()) {
+      flag->SetAtlas(atlas_flags);
+      flag->SetSpriteName(sprite);
+    }
+  }
+  if (auto* message = button->GetComponent<platform::UIButtonMessage>()) {
+    message->SetTarget(&gameObject());
+    message->SetFunctionName("OnButtonFlagSelected");
+  }
+  const std::string code = Upper(sprite);
+  button->SetName(code);
+  // The page's letters: each first letter once, the no-flag sprite left out.
+  std::string& letters = slots_alphabet[static_cast<size_t>(page)];
+  const std::string first = code.substr(0, 1);
+  if (!first.empty() && first != "_" && letters.find(first) == std::string::npos) letters += first;
 }
 
 void MenuUserInfo::ShowSlot(int id) {

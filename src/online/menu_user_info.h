@@ -66,6 +66,7 @@ class MenuUserInfo : public MenuController {
 
  private:
   void BuildFlags();
+  void AddFlagButton(const std::string& sprite, int page, int column, int row);
   void ShowSlot(int id);
   void WriteSlotLabels();
   void ShowFlag();

@@ -5,6 +5,8 @@
 
 #include "../menus/menu_scene_fixture.h"
 #include "online/menu_automatch.h"
+#include "online/menu_automatch2.h"
+#include "online/player_record.h"
 #include "online/menu_online.h"
 #include "platform/ui/ui_text_list.h"
 #include "online/menu_time_control.h"
@@ -16,6 +18,11 @@
 #include "platform/ui/ui_toggle.h"
 
 namespace {
+
+// A peer of version 8 as the server's match names it.
+std::string FakeRecordFor(const std::string& uniq) {
+  return player_record::StringFixedLen(uniq + "1500" "000000000000" "1" "0000" "ENG" "100" "mira", 88);
+}
 
 TEST(SliderMappings, OptionsAndStoredValuesMapBothWays) {
   struct Case {
@@ -133,6 +140,38 @@ TEST_F(OnlineScreens, MatchingFilterKeepsItsRangesInOrderAndStoresThem) {
   EXPECT_EQ(prefs().GetInt("opt_automatch_tElo_max"), filter->tEloMin);
   EXPECT_EQ(prefs().GetInt("opt_automatch_tMovemax_max"), 0);
   EXPECT_EQ(prefs().GetInt("opt_automatch_tLanStability"), 1);
+}
+
+TEST_F(OnlineScreens, TheWaitingCounterRollsUpToTheHighestCountAndNeverDown) {
+  ToTimeControl();
+  Click("TimeControlMenu/button_forward");
+  session().registered = true;
+  host_->Step();
+  Click("OnlineMenu/button_automatch");
+  Click("Automatch1/button_forward");
+  ASSERT_EQ(Current(), MenuName::Automatch2);
+  MenuAutomatch2* waiting = platform::FindObjectOfType<MenuAutomatch2>();
+  waiting->SetPcount(5);
+  host_->Step(1, 0.1f);
+  EXPECT_EQ(LabelText("Automatch2/box_searching/count"), "2");
+  host_->Step(5, 0.1f);
+  EXPECT_EQ(LabelText("Automatch2/box_searching/count"), "5");
+  waiting->SetPcount(3);
+  EXPECT_EQ(waiting->pCount_target, 5);
+  waiting->SetPcount(8);
+  host_->Step(10, 0.1f);
+  EXPECT_EQ(LabelText("Automatch2/box_searching/count"), "8");
+  // A match with an impossible side is refused: the searching box stays.
+  waiting->OnMach(FakeRecordFor("M01XY810"), 0, 5, 0, 1, 0, 0, false);
+  EXPECT_TRUE(Shown("Automatch2/box_searching"));
+  waiting->OnMach(FakeRecordFor("M01XY810"), 2, 5, -3, 2, 4, -1, false);
+  EXPECT_TRUE(Shown("Automatch2/box_found"));
+  const auto& info = SessionManager::GetOnlineGameInfo();
+  EXPECT_EQ(info.ph_room_id, "M01XY810") << "black joins the opponent's room";
+  EXPECT_EQ(info.tnet_channel_id, 24);
+  EXPECT_EQ(info.time_limit, 0);
+  EXPECT_EQ(session().opt_time_move_incr, 0) << "a negative increment counts as none";
+  EXPECT_EQ(session().opt_time_limit, 5);
 }
 
 TEST_F(OnlineScreens, ProfileEditsNameGenderFlagAndCityAndAppliesThemOnLeaving) {
