@@ -1,9 +1,9 @@
 #pragma once
 // What the screen graph asks of a screen's controller: to set itself up when its
 // screen opens and to take its values when the screen has closed (forward: the
-// player went on rather than back). Screens whose controllers the graph calls
-// through this interface are the online ones: the lobby, time-control, profile
-// and automatic-matching screens.
+// player went on rather than back). The graph reaches the controllers of the
+// lobby, time-control, profile, automatic-matching and replay-list screens
+// through this interface.
 #include "platform/runtime/component.h"
 
 class MenuController : public platform::Component {
