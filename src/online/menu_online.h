@@ -47,11 +47,12 @@ class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
   void LobbyEntryRemoveSource(const std::string& record, NetType source) override;
   void RecieveChatMessage(const std::string& line) override;
   void RequestPlay_Rx(const std::string& sender_record, NetType source) override;
-  void RquestPlay_Tx_Declined() override;
-  void RequetPlay_Rx_drop() override;
-  // The same answers with their sender: they count only from the stored opponent.
-  void RquestPlay_Tx_Declined(const std::string& sender_record, NetType source);
-  void RequetPlay_Rx_drop(const std::string& sender_record, NetType source);
+  // A decline or a withdrawal counts only from the stored opponent.
+  void RquestPlay_Tx_Declined(const std::string& sender_record, NetType source) override;
+  void RequetPlay_Rx_drop(const std::string& sender_record, NetType source) override;
+  // Their effect on the popups, once the sender is checked.
+  void RquestPlay_Tx_Declined();
+  void RequetPlay_Rx_drop();
   void RequetPlay_Tx_handshake(const std::string& sender_record, NetType source) override;
   void RequetPlay_Rx_processed(const std::string& sender_record, NetType source) override;
   void SetEntryBusy(const std::string& target_uniq, const std::string& sender_uniq, bool busy) override;

@@ -142,8 +142,8 @@ void NetConnector::LobbyRequestIn(const std::string& target, const std::string& 
   if (!LobbyReady() || state.empty()) return;
   if (target == SessionManager::GetPlayerUniq()) {
     if (state == "request_to_play") mOnline->RequestPlay_Rx(sender_nameraw, n);
-    else if (state == "request_declined") mOnline->RquestPlay_Tx_Declined();
-    else if (state == "request_drop") mOnline->RequetPlay_Rx_drop();
+    else if (state == "request_declined") mOnline->RquestPlay_Tx_Declined(sender_nameraw, n);
+    else if (state == "request_drop") mOnline->RequetPlay_Rx_drop(sender_nameraw, n);
     else if (state == "handshake_request") mOnline->RequetPlay_Tx_handshake(sender_nameraw, n);
     else if (state == "handshake_processed") mOnline->RequetPlay_Rx_processed(sender_nameraw, n);
     return;

@@ -19,8 +19,9 @@ class OnlineLobbyView {
   virtual void RecieveChatMessage(const std::string& line) = 0;
   // Play requests for the own player.
   virtual void RequestPlay_Rx(const std::string& sender_record, NetType source) = 0;
-  virtual void RquestPlay_Tx_Declined() = 0;
-  virtual void RequetPlay_Rx_drop() = 0;
+  // A decline or a withdrawal counts only from the player the request was with.
+  virtual void RquestPlay_Tx_Declined(const std::string& sender_record, NetType source) = 0;
+  virtual void RequetPlay_Rx_drop(const std::string& sender_record, NetType source) = 0;
   virtual void RequetPlay_Tx_handshake(const std::string& sender_record, NetType source) = 0;
   virtual void RequetPlay_Rx_processed(const std::string& sender_record, NetType source) = 0;
   // Requests between two other players mark their rows busy or free.

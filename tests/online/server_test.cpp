@@ -59,8 +59,8 @@ struct LobbyView : OnlineLobbyView {
   void LobbyEntryRemoveSource(const std::string&, NetType) override {}
   void RecieveChatMessage(const std::string& line) override { chat.push_back(line); }
   void RequestPlay_Rx(const std::string& record, NetType) override { requests.push_back(record.substr(0, 8)); }
-  void RquestPlay_Tx_Declined() override {}
-  void RequetPlay_Rx_drop() override {}
+  void RquestPlay_Tx_Declined(const std::string&, NetType) override {}
+  void RequetPlay_Rx_drop(const std::string&, NetType) override {}
   void RequetPlay_Tx_handshake(const std::string&, NetType) override {}
   void RequetPlay_Rx_processed(const std::string&, NetType) override {}
   void SetEntryBusy(const std::string&, const std::string&, bool) override {}
