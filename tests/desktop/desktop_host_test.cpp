@@ -94,6 +94,7 @@ TEST_F(DesktopHostTest, WindowSizeIsTheScreenAndFramesThatShowNothingNewAreNotDr
   device_->Run([] { GameObject::Find("Quad")->GetComponent<MeshRenderer>()->material().color = Color(0, 1, 0); });
   window_->Frame(1.0f / 60.0f);
   EXPECT_EQ(window_->framesDrawn(), drawn + 2);
+  const int64_t scenes = window_->scenesDrawn();
   device_->Run([] {
     GameObject& root = GameObject::Create("UI Root");
     root.AddComponent<UIRoot>();
@@ -101,6 +102,8 @@ TEST_F(DesktopHostTest, WindowSizeIsTheScreenAndFramesThatShowNothingNewAreNotDr
   });
   window_->Frame(1.0f / 60.0f);
   EXPECT_EQ(window_->framesDrawn(), drawn + 3);
+  // Only the interface changed: the kept 3D picture is reused under it.
+  EXPECT_EQ(window_->scenesDrawn(), scenes);
 }
 
 TEST_F(DesktopHostTest, ScreenshotShowsTheSceneAndTheGameTurningTheScreenTurnsTheWindow) {

@@ -57,6 +57,8 @@ class DesktopHost {
   // Frames drawn since the window opened; a frame that showed nothing new is
   // stepped but not drawn.
   int64_t framesDrawn() const;
+  // Of those, the frames whose 3D picture changed and was drawn anew.
+  int64_t scenesDrawn() const;
   int width() const { return width_; }
   int height() const { return height_; }
   // Seconds from one frame's start to the next at a target frame rate (0 or

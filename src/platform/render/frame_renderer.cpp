@@ -11,18 +11,58 @@ namespace platform {
 
 FrameRenderer::FrameRenderer() : textures_(fonts_), scene_(meshes_, textures_), ui_(fonts_, textures_) {}
 
+FrameRenderer::~FrameRenderer() {
+  if (scene_buffer_) {
+    glDeleteFramebuffers(1, &scene_buffer_);
+    glDeleteRenderbuffers(2, scene_storage_);
+  }
+}
+
+bool FrameRenderer::EnsureSceneBuffer(int width, int height) {
+  if (scene_buffer_ && width == buffer_width_ && height == buffer_height_) return false;
+  if (!scene_buffer_) {
+    glGenFramebuffers(1, &scene_buffer_);
+    glGenRenderbuffers(2, scene_storage_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, scene_storage_[0]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, scene_storage_[1]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_buffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scene_storage_[0]);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_storage_[1]);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  buffer_width_ = width;
+  buffer_height_ = height;
+  return true;
+}
+
 bool FrameRenderer::Draw(World& world, int width, int height, bool force) {
   meshes_.BeginFrame();
-  const uint64_t signature = scene_.Prepare(world, width, height) * 31 + ui_.Prepare(width, height);
-  if (drawn_ && !force && signature == last_signature_) return false;
-  last_signature_ = signature;
+  const uint64_t scene = scene_.Prepare(world, width, height);
+  const uint64_t ui = ui_.Prepare(width, height);
+  const bool resized = EnsureSceneBuffer(width, height);
+  const bool scene_changed = !drawn_ || resized || scene != scene_signature_;
+  if (!force && !scene_changed && ui == ui_signature_) return false;
+  scene_signature_ = scene;
+  ui_signature_ = ui;
   drawn_ = true;
   ++frames_drawn_;
   glViewport(0, 0, width, height);
-  glDepthMask(GL_TRUE);
-  glClearColor(kClear[0], kClear[1], kClear[2], 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  scene_.Draw();
+  if (scene_changed) {
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_buffer_);
+    glDepthMask(GL_TRUE);
+    glClearColor(kClear[0], kClear[1], kClear[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_.Draw();
+    ++scenes_drawn_;
+  }
+  // The kept 3D picture, then the interface over it.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_buffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ui_.Draw();
   meshes_.ReleaseUnused();
   return true;

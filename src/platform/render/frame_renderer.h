@@ -1,7 +1,10 @@
 #pragma once
 // Draws one frame of a device into the current OpenGL context: the clear colour,
-// the cameras' 3D views, then the interface on top. Holds every GPU resource the
-// drawing needs, so it must live and die while its context is current.
+// the cameras' 3D views, then the interface on top. The 3D picture is kept in an
+// off-screen buffer and drawn again only when something in it changed, so a
+// ticking clock label costs a copy and the interface, not the whole board. Holds
+// every GPU resource the drawing needs, so it must live and die while its context
+// is current.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +26,9 @@ class FrameRenderer {
   static constexpr float kClear[3] = {0.10f, 0.11f, 0.14f};
 
   FrameRenderer();
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
   // Draws the frame, unless it would show exactly what the last drawn one showed
   // (and force is off); true when it drew.
   bool Draw(World& world, int width, int height, bool force = false);
@@ -32,6 +38,8 @@ class FrameRenderer {
   FontLibrary& fonts() { return fonts_; }
   // Frames drawn since start (frames that showed nothing new are not counted).
   int64_t framesDrawn() const { return frames_drawn_; }
+  // Frames whose 3D picture was drawn anew.
+  int64_t scenesDrawn() const { return scenes_drawn_; }
   const MeshBuffers& meshes() const { return meshes_; }
   const SceneRenderer& scene() const { return scene_; }
   const UiRenderer& ui() const { return ui_; }
@@ -42,9 +50,16 @@ class FrameRenderer {
   MeshBuffers meshes_;
   SceneRenderer scene_;
   UiRenderer ui_;
-  uint64_t last_signature_ = 0;
+  // Makes the off-screen buffer match the viewport; true when it was remade.
+  bool EnsureSceneBuffer(int width, int height);
+
+  GLuint scene_buffer_ = 0;
+  GLuint scene_storage_[2] = {0, 0};  // colour, depth
+  int buffer_width_ = 0, buffer_height_ = 0;
+  uint64_t scene_signature_ = 0, ui_signature_ = 0;
   bool drawn_ = false;
   int64_t frames_drawn_ = 0;
+  int64_t scenes_drawn_ = 0;
 };
 
 // Writes an image as a PNG file; false (and a log line) when it cannot.
