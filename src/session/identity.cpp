@@ -1,6 +1,8 @@
 // Player identity (persistent and per-run ids, server slots), the profile, the
 // location the server reports, the language code and the interface-language choice.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,7 +30,15 @@ platform::Random& Rng() { return platform::DeviceContext::Current().random(); }
 
 char RandomLetter() { return static_cast<char>('A' + Rng().Range(0, 26)); }
 
-std::string GeneratedPlayerName() { return "Player" + std::to_string(Rng().Range(100, 999)); }
+// The device's generator starts from the same seed on every install, so a name
+// drawn from it would be the same for everyone: the name draws from a generator
+// seeded from the device id and the wall clock.
+std::string GeneratedPlayerName() {
+  const std::string& device = platform::DeviceContext::Current().options().device_id;
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  platform::Random rng(std::hash<std::string>{}(device) ^ static_cast<uint64_t>(now));
+  return "Player" + std::to_string(rng.Range(100, 999));
+}
 
 // A stable 32-bit string hash (FNV-1a), so the same account id gives the same
 // text on every run and device.
