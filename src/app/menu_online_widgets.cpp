@@ -172,6 +172,9 @@ void BuildLobby(MenuSceneParts& parts) {
   online.chatList = ChatList(screen);
   GameObject& searching = w::Text("lobby_searching", screen, {0.0f, 440.0f}).gameObject();
   online.status_searching = searching;
+  GameObject& no_connection = w::Text("lobby_no_connection", screen, {0.0f, 390.0f}).gameObject();
+  no_connection.SetActive(false);
+  online.status_no_connection = no_connection;
   GameObject& automatch =
       w::Button("button_automatch", screen, {170.0f, -560.0f}, "online_automatch", [&m] { m.OnButtonAutomatch(); },
                 {300.0f, 96.0f});

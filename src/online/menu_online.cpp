@@ -96,6 +96,7 @@ void MenuOnline::OnMenuOpened() {
   tLogSpentInLobby = 0.0f;
   if (ScrollManager* list = scroll.get()) list->LobbyEntrysClear();
   lobby_list_uptime = 0.0f;
+  t_unconnected = 0.0f;
   SessionManager::SetPhAlternative(false);
   SessionManager::SetRoomToJounAutomach("");
   RequestLobbyMode();
@@ -137,6 +138,8 @@ void MenuOnline::Update() {
       if (lobby_list_uptime > kListRenewSeconds) Renew();
     }
     if (platform::GameObject* indicator = status_searching.get()) indicator->SetActive(search_active);
+    t_unconnected = connected ? 0.0f : t_unconnected + dt;
+    if (platform::GameObject* line = status_no_connection.get()) line->SetActive(t_unconnected > kNoConnectionSeconds);
   }
   if (platform::UIButton* automatch = btn_automatch.get()) automatch->SetIsEnabled(registered);
   if (platform::GameObject* social = fb_root.get()) social->SetActive(registered && !SessionManager::S().fb_disabled);

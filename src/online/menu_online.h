@@ -27,6 +27,9 @@ class UITextList;
 class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
  public:
   static constexpr float kSearchRenewSeconds = 10.0f;
+  // How long the lobby waits for a connection before it says there is none:
+  // long enough that a normal connection never shows the line.
+  static constexpr float kNoConnectionSeconds = 3.0f;
   static constexpr float kListRenewSeconds = 600.0f;
   static constexpr int kChatLines = 50;
   static constexpr size_t kChatLineLength = 200;
@@ -73,6 +76,8 @@ class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
   platform::WeakRef<mItem_Modes> requset_tx_mode;
   platform::WeakRef<platform::UITextList> chatList;
   platform::WeakRef<platform::GameObject> status_searching;
+  // Shown while no transport has reached the lobby for kNoConnectionSeconds.
+  platform::WeakRef<platform::GameObject> status_no_connection;
   platform::WeakRef<platform::UIButton> btn_automatch;
   platform::WeakRef<platform::GameObject> fb_root;
   platform::WeakRef<platform::GameObject> btn_fb_login, btn_fb_invite, btn_fb_request;
@@ -81,6 +86,7 @@ class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
   bool search_active = false;
   float t_offline = 0.0f;
   float lobby_list_uptime = 0.0f;
+  float t_unconnected = 0.0f;
 
  private:
   void RequestLobbyMode();

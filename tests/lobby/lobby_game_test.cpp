@@ -52,6 +52,7 @@ TEST_F(LobbyGame, TheOwnRowComesFirstAndTheOtherPlayerFollows) {
   EXPECT_EQ(alice.Rows()[1], "bob");
   EXPECT_EQ(bob.Rows()[0], "bob");
   EXPECT_FALSE(alice.Shown("OnlineMenu/lobby_searching"));
+  EXPECT_FALSE(alice.Shown("OnlineMenu/lobby_no_connection"));
 }
 
 TEST_F(LobbyGame, AnAcceptedChallengeStartsTheGameOnBothDevices) {

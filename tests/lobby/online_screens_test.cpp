@@ -218,6 +218,24 @@ TEST_F(OnlineScreens, WithoutALobbyConnectionTheLobbySearchesAndAsksAgainEveryTe
   EXPECT_FLOAT_EQ(lobby->lobby_list_uptime, 0.0f);
 }
 
+TEST_F(OnlineScreens, WithoutALobbyConnectionTheLobbySaysSoAfterThreeSeconds) {
+  ToTimeControl();
+  Click("TimeControlMenu/button_forward");
+  MenuOnline* lobby = platform::FindObjectOfType<MenuOnline>();
+  ASSERT_NE(lobby, nullptr);
+  host_->Step(1, 0.05f);
+  EXPECT_FALSE(Shown("OnlineMenu/lobby_no_connection")) << "a connection normally takes less";
+  lobby->t_unconnected = MenuOnline::kNoConnectionSeconds - 0.05f;
+  host_->Step(1, 0.05f);
+  EXPECT_FALSE(Shown("OnlineMenu/lobby_no_connection")) << "exactly the wait is not yet beyond";
+  host_->Step(1, 0.05f);
+  EXPECT_TRUE(Shown("OnlineMenu/lobby_no_connection"));
+  EXPECT_EQ(LabelText("OnlineMenu/lobby_no_connection"), "No connection to the server. Trying again...");
+  EXPECT_TRUE(Shown("OnlineMenu/lobby_searching")) << "the lobby still searches";
+  for (int second = 0; second < 12; ++second) host_->Step(20, 0.05f);
+  EXPECT_TRUE(Shown("OnlineMenu/lobby_no_connection")) << "asking again does not hide it";
+}
+
 TEST_F(OnlineScreens, ChatLinesAreCleanedAndCappedAndABanNamesItsTarget) {
   ToTimeControl();
   Click("TimeControlMenu/button_forward");
