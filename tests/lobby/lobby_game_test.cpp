@@ -2,7 +2,7 @@
 // follows who comes and goes, and a challenge ends in a game on both devices, or
 // in the right popups closing when it is declined or withdrawn.
 #include <algorithm>
-
+#include <ostream>
 
 #include "lobby_fixture.h"
 
@@ -97,5 +97,49 @@ TEST_F(LobbyGame, AWithdrawnChallengeClosesBothPopupsAndALateAcceptIsIgnored) {
   EXPECT_EQ(alice.Scene(), kMenusScene);
   EXPECT_EQ(bob.Scene(), kMenusScene);
 }
+
+// A third player in the lobby sends a challenge state it has no part in.
+struct StrayStateCase {
+  const char* name;
+  const char* state;
+  bool to_challenger;  // sent to Alice (the challenger) or to Bob (the challenged)
+};
+
+void PrintTo(const StrayStateCase& c, std::ostream* os) { *os << c.name; }
+
+class StrayChallengeState : public LobbyGame, public ::testing::WithParamInterface<StrayStateCase> {
+ protected:
+  LobbyPlayer carol{world, "carol", 13};
+  std::vector<LobbyPlayer*> all{&alice, &bob, &carol};
+};
+
+TEST_P(StrayChallengeState, FromAPlayerWhoIsNotTheOpponentChangesNothing) {
+  BothInLobby();
+  WalkToLobby(carol, all);
+  ASSERT_TRUE(StepPlayers(all, [&] { return Lists(carol, "alice") && Lists(carol, "bob") && KitInLobby(carol); }, 900));
+  AliceChallengesBob();
+  LobbyPlayer& target = GetParam().to_challenger ? alice : bob;
+  const std::string uniq = target.device.Uniq();
+  carol.device.Run([&] { NetConnector::instance()->LobbyRequestOut(uniq, GetParam().state); });
+  StepPlayers(all, [] { return false; }, 90);
+  EXPECT_EQ(alice.Popup(), PopUpMenu::RequsetPlay_Tx);
+  EXPECT_TRUE(alice.Shown("requsetPlay_Tx/play_request_out"));
+  EXPECT_FALSE(alice.Shown("requsetPlay_Tx/play_request_declined"));
+  EXPECT_EQ(bob.Popup(), PopUpMenu::RequsetPlay_Rx);
+  // The same state from the real opponent still counts.
+  if (GetParam().to_challenger) {
+    ASSERT_TRUE(bob.Click("requsetPlay_Rx/button_decline"));
+    EXPECT_TRUE(StepPlayers(all, [&] { return alice.Shown("requsetPlay_Tx/play_request_declined"); }, 300));
+  } else {
+    ASSERT_TRUE(StepPlayers(all, [&] { return alice.Still(); }, 300));
+    ASSERT_TRUE(alice.Click("requsetPlay_Tx/button_close"));
+    EXPECT_TRUE(StepPlayers(all, [&] { return bob.Popup() == PopUpMenu::NONE; }, 300));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StrayChallengeState,
+                         ::testing::Values(StrayStateCase{"DeclinedToTheChallenger", "request_declined", true},
+                                           StrayStateCase{"DropToTheChallenged", "request_drop", false}),
+                         [](const ::testing::TestParamInfo<StrayStateCase>& info) { return info.param.name; });
 
 }  // namespace
