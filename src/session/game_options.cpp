@@ -1,7 +1,9 @@
 // The choices that shape the next game, the state of the game in progress that
 // other subsystems share, and the frame-rate power saving.
 #include <string>
+#include <string_view>
 
+#include "menus/lang_international.h"
 #include "online/net_connector.h"
 #include "platform/core/log.h"
 #include "platform/runtime/application.h"
@@ -26,14 +28,27 @@ void ChooseSide() {
   s.side = draw > 50.0f ? 1 : -1;
 }
 
+// The word's text in the current language with {0} replaced by the number; the
+// English text while no language service or word is there.
+std::string NumberedName(std::string_view word_id, std::string_view english, int number) {
+  std::string text(english);
+  if (LangInternational* lang = LangInternational::instance()) {
+    std::string translated = lang->TranslateItemValue(word_id);
+    if (translated != word_id) text = std::move(translated);
+  }
+  const size_t at = text.find("{0}");
+  if (at == std::string::npos) return text + " " + std::to_string(number);
+  return text.replace(at, 3, std::to_string(number));
+}
+
 void NameTheOpponent() {
   SessionManager::State& s = SessionManager::S();
   if (s.game_mode == GameMode::OneP) {
     if (s.use_ai_online) {
-      s.p2_player_name = "AI " + std::to_string(s.ai_elo) + " elo";
+      s.p2_player_name = NumberedName("ai_opponent_elo", "AI {0} elo", s.ai_elo);
       SessionManager::SetOpponentElo(s.ai_elo);
     } else {
-      s.p2_player_name = "AI " + std::to_string(s.defauilt_ai_level) + " level";
+      s.p2_player_name = NumberedName("ai_opponent_level", "AI {0} level", s.defauilt_ai_level);
       SessionManager::SetOpponentElo(SessionManager::OrlekLevelToElo(s.defauilt_ai_level));
     }
   } else if (s.game_mode == GameMode::TwoP) {

@@ -142,6 +142,26 @@ TEST_F(LangTest, ValuesComeInTheCurrentLanguageEnglishBeforeAnyAndAMissingIdGive
   EXPECT_EQ(label.font(), service_->font_ru_ru);
 }
 
+TEST_F(LangTest, TheComputerPlayerIsNamedInTheCurrentLanguageWithItsLevelOrRating) {
+  struct Case {
+    int lang;
+    bool by_rating;
+    const char* name;
+  };
+  SessionManager::State& s = SessionManager::S();
+  s.game_mode = GameMode::OneP;
+  s.defauilt_ai_level = 3;
+  s.ai_elo = 1850;
+  for (const Case& c : {Case{0, false, "AI 3 level"}, Case{1, false, "ИИ, уровень 3"}, Case{2, false, "电脑 3 级"},
+                        Case{0, true, "AI 1850 elo"}, Case{1, true, "ИИ, рейтинг 1850"},
+                        Case{2, true, "电脑 等级分 1850"}}) {
+    service_->TranslateItems(c.lang);
+    s.use_ai_online = c.by_rating;
+    SessionManager::ApplyGameOptions();
+    EXPECT_EQ(s.p2_player_name, c.name) << c.lang << (c.by_rating ? " by rating" : " by level");
+  }
+}
+
 TEST_F(LangTest, LanguagesAreNamedInTheirOwnScriptOnLabelsAndInCapitalsAsValues) {
   struct Case {
     int id;
