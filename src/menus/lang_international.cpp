@@ -99,10 +99,14 @@ void LangInternational::TranslateItemValue(std::string_view word_id, const std::
   SetFont(lbl_item, lang_current);
 }
 
-void LangInternational::GetLangDescription(int lang_id, platform::UILabel& lbl_item) const {
+std::string LangInternational::OwnName(int lang_id) {
   static constexpr const char* kOwnNames[kLanguageCount] = {"English", "Русский", "中文"};
+  return IsLanguage(lang_id) ? kOwnNames[lang_id] : "";
+}
+
+void LangInternational::GetLangDescription(int lang_id, platform::UILabel& lbl_item) const {
   if (!IsLanguage(lang_id)) return;
-  lbl_item.SetText(kOwnNames[lang_id]);
+  lbl_item.SetText(OwnName(lang_id));
   SetFont(lbl_item, static_cast<LangID>(lang_id));
 }
 

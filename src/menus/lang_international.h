@@ -62,6 +62,8 @@ class LangInternational : public platform::Component {
   void GetLangDescription(int lang_id, platform::UILabel& lbl_item) const;
   // "English", "RUSSIAN", "Chinese", or "" for other ids.
   static std::string GetLangDescription(int lang_id);
+  // The language's name in its own script ("English", "Русский", "中文"), or "".
+  static std::string OwnName(int lang_id);
 
   // "US" gives English, "RU" Russian, in any letter case; anything else none.
   static LangID CountryCodeToLangId(const std::string& c_code);

@@ -1,6 +1,7 @@
 #include "menus/menu_settings.h"
 
 #include <string>
+#include <vector>
 
 #include "menus/lang_international.h"
 #include "platform/core/log.h"
@@ -39,9 +40,14 @@ int ToggleValue(const platform::WeakRef<platform::UIToggle>& toggle, int otherwi
 void MenuSettings::Start() {
   platform::UIPopupList* popup = opt_Lang.get();
   if (!main || !popup) return;
-  popup->SetItems({LangInternational::GetLangDescription(0), LangInternational::GetLangDescription(1)});
+  // Every language by its own name, as the first-run screen offers them.
+  std::vector<std::string> names;
+  for (int id = 0; id < LangInternational::kLanguageCount; ++id) names.push_back(LangInternational::OwnName(id));
+  popup->SetItems(std::move(names));
   const int selected = SessionManager::GetLangSelected();
-  if (selected == 0 || selected == 1) popup->SetValue(popup->items()[static_cast<size_t>(selected)]);
+  if (selected >= 0 && selected < LangInternational::kLanguageCount) {
+    popup->SetValue(popup->items()[static_cast<size_t>(selected)]);
+  }
 }
 
 void MenuSettings::OnMenuOpened() {
@@ -54,7 +60,7 @@ void MenuSettings::OnMenuOpened() {
   if (platform::UILabel* name = lbl_playerName.get()) name->SetText(SessionManager::GetPlayerName(false));
   if (platform::UIPopupList* popup = opt_Lang.get()) {
     if (LangInternational* lang = LangInternational::instance()) {
-      popup->SetValue(LangInternational::GetLangDescription(static_cast<int>(lang->GetLangCurrent())));
+      popup->SetValue(LangInternational::OwnName(static_cast<int>(lang->GetLangCurrent())));
     }
   }
   if (platform::UISprite* sprite = flag.get()) sprite->SetSpriteName(LowerCase(SessionManager::GetFlagCode(false)));
@@ -83,17 +89,12 @@ void MenuSettings::FollowConfirmOption() {
   if (platform::UIToggle* toggle = opt_DoubleCklick.get()) toggle->SetPressAreaEnabled(!confirm);
 }
 
-// A value that is neither item (Chinese, chosen on the first-run screen) changes nothing.
+// The items stand in language-id order; a value that is no item changes nothing.
 void MenuSettings::FollowLanguageChoice() {
   platform::UIPopupList* popup = opt_Lang.get();
   LangInternational* lang = LangInternational::instance();
-  if (!popup || !lang || popup->items().size() < 2) return;
-  int chosen = -1;
-  if (popup->value() == popup->items()[1]) {
-    chosen = static_cast<int>(LangInternational::LangID::RU_RU);
-  } else if (popup->value() == popup->items()[0]) {
-    chosen = static_cast<int>(LangInternational::LangID::ENG_US);
-  }
+  if (!popup || !lang) return;
+  const int chosen = popup->selectedIndex();
   if (chosen < 0 || chosen == static_cast<int>(lang->GetLangCurrent())) return;
   lang->TranslateItems(chosen);
   SessionManager::SetLangSelected(chosen);

@@ -92,7 +92,7 @@ TEST_F(Walk, OnePlayerByLevelStartsTheGameAndTheGameReturnsToTheMainScreen) {
 
   // The labels of the new menus follow a language change at once too.
   Click("MainMenu/button_settings");
-  On<platform::UIPopupList>("SettingsMenu/opt_Lang")->SetValue("RUSSIAN");
+  On<platform::UIPopupList>("SettingsMenu/opt_Lang")->SetValue("Русский");
   host_->Step();
   EXPECT_EQ(LabelText("SettingsMenu/settings_title"), "Настройки");
   EXPECT_EQ(LabelText("SettingsMenu/button_back/back"), "Назад");
@@ -181,7 +181,7 @@ TEST_F(Walk, SettingsChangeAtOnceAreStoredOnCloseAndLeadToTheProfile) {
   EXPECT_FLOAT_EQ(On<platform::UIPanel>("SettingsMenu/spr_DoubleCklick")->alpha(), 1.0f);
   Click("SettingsMenu/spr_DoubleCklick/opt_DoubleCklick");
 
-  On<platform::UIPopupList>("SettingsMenu/opt_Lang")->SetValue("RUSSIAN");
+  On<platform::UIPopupList>("SettingsMenu/opt_Lang")->SetValue("Русский");
   host_->Step();
   EXPECT_EQ(LabelText("SettingsMenu/settings_title"), "Настройки");
   EXPECT_EQ(prefs().GetInt("lang_selected2"), 2);

@@ -89,13 +89,13 @@ TEST_F(MenuSceneTest, AChosenLanguageWithALateLocationClosesTheLanguageScreenInT
   EXPECT_EQ(LabelText("MainMenu/button_1p/menu_one_player"), "Один игрок");
 }
 
-TEST_F(MenuSceneTest, SettingsOpenedInChineseKeepChinese) {
+TEST_F(MenuSceneTest, SettingsOfferEveryLanguageByItsOwnNameAndKeepChinese) {
   LaunchReturning([](platform::PrefStore& prefs) { prefs.SetInt("lang_selected2", 3); });
   ASSERT_EQ(LangInternational::instance()->GetLangCurrent(), LangInternational::LangID::CN_CN);
   Click("MainMenu/button_settings");
   auto* popup = On<platform::UIPopupList>("SettingsMenu/opt_Lang");
-  EXPECT_EQ(popup->items(), (std::vector<std::string>{"English", "RUSSIAN"}));
-  EXPECT_EQ(popup->value(), "Chinese");
+  EXPECT_EQ(popup->items(), (std::vector<std::string>{"English", "Русский", "中文"}));
+  EXPECT_EQ(popup->value(), "中文");
   host_->Step(5);
   EXPECT_EQ(LangInternational::instance()->GetLangCurrent(), LangInternational::LangID::CN_CN);
   EXPECT_EQ(prefs().GetInt("lang_selected2"), 3);
@@ -104,6 +104,10 @@ TEST_F(MenuSceneTest, SettingsOpenedInChineseKeepChinese) {
   host_->Step();
   EXPECT_EQ(LabelText("SettingsMenu/settings_title"), "Settings");
   EXPECT_EQ(prefs().GetInt("lang_selected2"), 1);
+  popup->SetValue("中文");
+  host_->Step();
+  EXPECT_EQ(LabelText("SettingsMenu/settings_title"), "设置");
+  EXPECT_EQ(prefs().GetInt("lang_selected2"), 3);
 }
 
 TEST_F(MenuSceneTest, GameOptionsShowTheStoredSideAndStyles) {
