@@ -4,8 +4,10 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
+#include "game_screen/player_time_manager.h"
 #include "online/online_views.h"
 #include "online_fixture.h"
 #include "platform/core/log.h"
@@ -359,5 +361,165 @@ TEST_F(NetConnectorTest, TheCloudRegistrationLeavesOutTheDeviceIdAndTheAddress) 
   EXPECT_EQ(cloud.find("ip="), std::string::npos) << cloud;
   EXPECT_NE(cloud.find(";playerRaw=" + device->Record() + ";"), std::string::npos);
 }
+
+}  // namespace
+
+namespace {
+
+struct ChannelCase {
+  const char* name;
+  int tnet_slot;
+  int cloud_port;
+  int opponent_version;
+  bool separate_channels;
+  int channel;
+};
+void PrintTo(const ChannelCase& c, std::ostream* os) { *os << c.name; }
+
+class GameChannelRule : public NetConnectorTest, public ::testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(GameChannelRule, IsSlotTimesTenPlusPortOnlyForValidSlotsAndNewPeers) {
+  const ChannelCase& c = GetParam();
+  device->Run([&] {
+    SessionManager::S().tn_separate_online_channel = c.separate_channels;
+    EXPECT_EQ(NetConnector::GameChannel(c.tnet_slot, c.cloud_port, c.opponent_version), c.channel);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, GameChannelRule,
+    ::testing::Values(ChannelCase{"first_slot_first_port", 1, 0, 8, true, 10},
+                      ChannelCase{"last_slot_last_port", 5, 4, 8, true, 54},
+                      ChannelCase{"middle", 3, 2, 9, true, 32},
+                      ChannelCase{"version_seven_shares", 3, 2, 7, true, 2},
+                      ChannelCase{"server_forbids_separate", 3, 2, 8, false, 2},
+                      ChannelCase{"slot_zero", 0, 2, 8, true, 2},
+                      ChannelCase{"slot_six", 6, 2, 8, true, 2},
+                      ChannelCase{"port_negative", 3, -1, 8, true, 2},
+                      ChannelCase{"port_five", 3, 5, 8, true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Remembers the matches handed to the search screen.
+struct RecordingSearchView : AutomatchSearchView {
+  void SetPcount(int) override {}
+  void OnMach(const std::string&, int, int, int, int tnet_id, int ph_id, int side, bool) override {
+    matches.push_back({tnet_id, ph_id, side});
+  }
+  std::vector<std::vector<int>> matches;
+};
+
+struct MatchCase {
+  const char* name;
+  int tnet_slot;
+  int cloud_port;
+  int side;
+  bool record_usable;
+  bool accepted;
+};
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
+class AutomatchStart : public NetConnectorTest, public ::testing::WithParamInterface<MatchCase> {};
+
+TEST_P(AutomatchStart, TakesOnlyAMatchWithValidSlotsSideAndRecord) {
+  const MatchCase& c = GetParam();
+  RecordingSearchView search;
+  const std::string record = c.record_usable ? FakeRecord(kOpponent, "Matched") : std::string("short");
+  device->Run([&] {
+    NetConnector* net = NetConnector::instance();
+    net->InitAutomach(nullptr, &search, 2);
+    net->AutomachStartGame(record, 1, 5, 0, c.tnet_slot, c.cloud_port, c.side, false);
+    EXPECT_EQ(net->automach_process, !c.accepted) << "a refused match keeps the search going";
+  });
+  if (c.accepted) {
+    EXPECT_EQ(search.matches, (std::vector<std::vector<int>>{{c.tnet_slot, c.cloud_port, c.side}}));
+  } else {
+    EXPECT_TRUE(search.matches.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matches, AutomatchStart,
+    ::testing::Values(MatchCase{"white_first_slot", 1, 0, 1, true, true},
+                      MatchCase{"black_last_slot", 5, 4, -1, true, true},
+                      MatchCase{"slot_zero", 0, 0, 1, true, false}, MatchCase{"slot_six", 6, 0, 1, true, false},
+                      MatchCase{"port_negative", 1, -1, 1, true, false},
+                      MatchCase{"port_five", 1, 5, 1, true, false}, MatchCase{"side_zero", 1, 0, 0, true, false},
+                      MatchCase{"side_two", 1, 0, 2, true, false},
+                      MatchCase{"unreadable_record", 1, 0, 1, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The stand-in server's answer with the three disconnection time-outs set to `value`.
+std::string AnswerWithTimeouts(const std::string& value) {
+  std::string answer = GameServer::RegistrationAnswer();
+  for (const std::string key : {"disconnection_timeout_self=", "disconnection_timeout_opponent=", "backup_timeout="}) {
+    const size_t at = answer.find(key);
+    const size_t end = answer.find(';', at);
+    answer.replace(at + key.size(), end - at - key.size(), value);
+  }
+  return answer;
+}
+
+struct UnsetTimeout {
+  const char* name;
+  const char* value;
+  // Both own links go down, so no clock goes out; otherwise only the opponent is silent.
+  bool own_links_down;
+  int64_t ends_after;  // seconds of silence past which the game ends
+  const char* log_line;
+};
+void PrintTo(const UnsetTimeout& c, std::ostream* os) { *os << c.name; }
+
+class UnsetTimeouts : public NetConnectorTest, public ::testing::WithParamInterface<UnsetTimeout> {};
+
+TEST_P(UnsetTimeouts, MeanTheValuesBeforeRegistration) {
+  const UnsetTimeout& c = GetParam();
+  platform::LogCapture log;
+  device->Run([&] { SessionManager::OnServerRegistered(AnswerWithTimeouts(c.value), false); });
+  ASSERT_TRUE(device->Registered());
+  StartGameAgainstListener();
+  if (c.own_links_down) {
+    device->Run([] {
+      NetworkManager::instance()->DropConnection();
+      PhotonNetworkManager::instance()->DropConnection();
+    });
+  }
+  const auto silence = [&] {
+    return device->Run([&] {
+      const NetConnector* net = NetConnector::instance();
+      return c.own_links_down ? net->SendSilence() : net->ReceiveSilence();
+    });
+  };
+  // Frames of a quarter second; the controller's stamps are whole seconds.
+  const auto until_silence = [&](int64_t seconds) {
+    ASSERT_TRUE(StepUntil({device.get()}, [&] { return silence() >= seconds; }, 4000, 0.25f)) << seconds;
+  };
+  if (!c.own_links_down) {
+    until_silence(60);
+    EXPECT_EQ(log.Count("SwichToBackup"), 0u) << "not before 60 s";
+  }
+  until_silence(c.ends_after);
+  EXPECT_FALSE(device->GameOver()) << "not before " << c.ends_after << " s";
+  EXPECT_FALSE(log.Contains("OnOnlineError"));
+  EXPECT_EQ(log.Count("SwichToBackup"), 1u) << "after 60 s, once however often it is asked for";
+  EXPECT_TRUE(device->Run([] { return NetworkManager::S().server_using_backup; }));
+  until_silence(c.ends_after + 1);
+  EXPECT_TRUE(device->GameOver());
+  EXPECT_TRUE(log.Contains(c.log_line));
+  if (!c.own_links_down) {
+    EXPECT_TRUE(device->Run([] { return NetConnector::IsNetworkAlive(NetType::Tnet); }))
+        << "the kit is back, on the backup host";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnsetTimeouts,
+    ::testing::Values(UnsetTimeout{"zero_opponent_silent", "0", false, 180, "OnOnlineError False"},
+                      UnsetTimeout{"negative_opponent_silent", "-1", false, 180, "OnOnlineError False"},
+                      UnsetTimeout{"zero_own_links_down", "0", true, 90, "OnOnlineError True"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
