@@ -54,7 +54,7 @@ void TransportAdapter::DoRxPlayerTime(float time) {
   const std::string opp = SessionManager::GetOtherUniq();
   if (SessionManager::S().opponent_gamever > 2) {
     const PlayerTimeManager* clocks = PlayerTimeManager::instance();
-    const float move_time = clocks ? clocks->GetPlayerCurrentMoveTime() : 0.0f;
+    const float move_time = clocks ? clocks->GetPlayerMoveTime() : 0.0f;
     SendToPeer(opp, MakeCall("RxPlayerTime3", time, move_time, own, opp), false);
   } else {
     SendToPeer(opp, MakeCall("RxPlayerTime2", time, own, opp), false);

@@ -523,3 +523,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+namespace {
+
+// The move time sent with the own clock is the local player's: while the
+// opponent is to move it is the full per-move maximum, never the opponent's
+// own report echoed back.
+TEST_F(NetConnectorTest, TheClockCarriesTheLocalMoveTimeNotTheOpponentsReport) {
+  device->Run([] { SessionManager::S().opt_time_movemax = 1; });
+  StartGameAgainstListener();
+  Listener peer(*world, "tnet:10");
+  ASSERT_TRUE(StepUntil({device.get()}, [&] {
+    return device->Run([] { return NetworkManager::instance()->kit().players().size() >= 3; });
+  }, 300));
+  ASSERT_TRUE(device->Run([] { return PlayerTimeManager::IsMovemaxActive(); }));
+  device->Move("e2e4");
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return peer.Count("RxMove2") == 1; }, 300));
+  peer.client.Send(platform::net::kAllPlayers, MakeCall("RxPlayerTime3", 55.0f, 17.0f, kOpponent, device->Uniq()));
+  ASSERT_TRUE(StepUntil({device.get()}, [&] {
+    return device->Run([] { return PlayerTimeManager::instance()->opponent_movemax_time == 17.0f; });
+  }, 300)) << "the opponent's report arrived";
+  peer.client.Poll();  // the relay hands the peer its own report back too
+  peer.heard.clear();
+  ASSERT_TRUE(StepUntil({device.get()}, [&] { return peer.Count("RxPlayerTime3") >= 2; }, 300));
+  for (const auto& call : peer.heard) {
+    if (call.name != "RxPlayerTime3") continue;
+    ASSERT_GE(call.args.size(), 2u);
+    EXPECT_EQ(std::get<float>(call.args[1]), 60.0f);
+  }
+}
+
+}  // namespace
