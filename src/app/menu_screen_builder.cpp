@@ -1,6 +1,7 @@
 // The panel of one menu screen with its title and navigation buttons.
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
+#include "menus/back_button.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
 #include "platform/ui/ui_panel.h"
@@ -43,6 +44,10 @@ MenuScreen& AddScreen(MenuSceneParts& parts, MenuName id, const std::string& nam
                                     kNavigationSize, w::kButtonQuiet);
   screen.button_ok = w::Button("button_ok", object, {kNavigationX, kNavigationY}, "ok", ok, kNavigationSize);
   screen.button_ok_center = w::Button("button_ok_center", object, {0.0f, kNavigationY}, "ok", ok, kNavigationSize);
+  // The back key goes back wherever the screen shows a way back.
+  for (GameObject* way_back : {screen.button_back.get(), screen.button_cancell.get()}) {
+    way_back->AddComponent<BackButton>();
+  }
   manager.menuScreen[static_cast<size_t>(id) - 1] = screen;
   return screen;
 }
