@@ -83,7 +83,9 @@ void AddMarkers(BoardVisual& board) {
     holder.transform().SetPosition({0.0f, 0.015f, 0.0f});
     holder.AddComponent<platform::MeshFilter>();
     auto& renderer = holder.AddComponent<platform::MeshRenderer>();
-    renderer.SetSharedMaterial(OverlayMaterial("move_arrow", {1.0f, 0.8f, 0.25f, 0.9f}, "arrow"));
+    // A plain line: a dashed texture repeated along a wide band reads as a
+    // trail of separate bars rather than as one move.
+    renderer.SetSharedMaterial(OverlayMaterial("move_arrow", {1.0f, 0.8f, 0.25f, 0.9f}));
     renderer.SetEnabled(false);
     board.moveMarker[static_cast<size_t>(i)] = holder;
   }
