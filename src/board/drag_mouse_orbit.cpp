@@ -257,16 +257,13 @@ void DragMouseOrbit::CamEnable(bool enabled) {
   velocityX = velocityY = 0.0f;
 }
 
+// The fly-over is made for the 3D pieces: in the flat view it would show the
+// flat piece pictures in perspective from low down, so the flat camera stays.
 void DragMouseOrbit::CamDemo(bool enabled) {
-  if (enabled) {
-    SetActive(cam_3D, false);
-    SetActive(cam_2D, false);
-    SetActive(cam_Demo, true);
-    return;
-  }
-  SetActive(cam_3D, Mode3d());
+  const bool fly = enabled && Mode3d();
+  SetActive(cam_3D, !enabled && Mode3d());
   SetActive(cam_2D, !Mode3d());
-  SetActive(cam_Demo, false);
+  SetActive(cam_Demo, fly);
 }
 
 void DragMouseOrbit::OnSwitchOrient() { SetUIScale(); }

@@ -148,6 +148,39 @@ TEST_F(BoardSceneTest, ViewSwitchesToTheFlatCameraAndBack) {
   WaitSettled();
 }
 
+struct OverlayCameraCase {
+  const char* name;
+  int view_3d;  // the stored view choice the game starts with
+  bool demo;    // the overlay asks for the demo camera
+  bool orbit_shown, flat_shown, demo_shown;
+};
+
+void PrintTo(const OverlayCameraCase& c, std::ostream* os) { *os << c.name; }
+
+class OverlayCameraTest : public BoardSceneTest, public ::testing::WithParamInterface<OverlayCameraCase> {};
+
+// The fly-over runs behind the overlays in the 3D view only: in the flat view
+// it would show the flat piece pictures in perspective, so the flat camera stays.
+TEST_P(OverlayCameraTest, DemoCameraOnlyFliesOverTheThreeDimensionalPieces) {
+  const OverlayCameraCase& c = GetParam();
+  StartGame(GameMode::TwoP, [&](SessionManager::State& s) { s.pref_cam_3dMode = c.view_3d; });
+  WaitForLocalTurn();
+  Run([&] { camera_->CamDemo(true); });
+  if (!c.demo) Run([&] { camera_->CamDemo(false); });
+  host_->Step();
+  EXPECT_EQ(Shown(camera_->cam_3D), c.orbit_shown);
+  EXPECT_EQ(Shown(camera_->cam_2D), c.flat_shown);
+  EXPECT_EQ(Shown(camera_->cam_Demo), c.demo_shown);
+  EXPECT_EQ(Run([] { return platform::Camera::main()->orthographic(); }), c.flat_shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, OverlayCameraTest,
+                         ::testing::Values(OverlayCameraCase{"Demo3d", 1, true, false, false, true},
+                                           OverlayCameraCase{"Demo2d", 0, true, false, true, false},
+                                           OverlayCameraCase{"Back3d", 1, false, true, false, false},
+                                           OverlayCameraCase{"Back2d", 0, false, false, true, false}),
+                         [](const ::testing::TestParamInfo<OverlayCameraCase>& info) { return info.param.name; });
+
 TEST_F(BoardSceneTest, TwoPlayerFlatIconsTurnToTheSideToMove) {
   StartGame(GameMode::TwoP, [](SessionManager::State& s) { s.pref_cam_3dMode = 0; });
   WaitForLocalTurn();
