@@ -1,11 +1,13 @@
 #include "board/piece_meshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "board/mesh_shapes.h"
+#include "platform/core/mathf.h"
 #include "platform/runtime/device_context.h"
 
 using board_mesh::ProfilePoint;
@@ -62,19 +64,61 @@ Mesh Rook() {
   return mesh;
 }
 
-Mesh Bishop() {
-  // A slender body under a pointed mitre with a small ball on top.
-  std::vector<ProfilePoint> p = With(Foot(0.22f), {{0.10f, 0.44f}, {0.17f, 0.47f, true}, {0.17f, 0.50f},
-                                                   {0.11f, 0.52f}});
-  for (int i = 0; i <= 8; ++i) {
-    const float t = static_cast<float>(i) / 8.0f;
-    p.push_back({0.16f * std::sin(0.3f + 2.5f * t) * (1.0f - 0.6f * t), 0.55f + 0.22f * t});
+// The bishop's mitre: an egg with a pointed top, as wide as the collar under it.
+constexpr float kMitreBase = 0.53f;
+constexpr float kMitreHeight = 0.29f;
+
+float MitreRadius(float height) {
+  const float t = std::clamp((height - kMitreBase) / kMitreHeight, 0.0f, 1.0f);
+  return 0.17f * std::sin(0.5f + 2.55f * t) * (1.0f - 0.45f * t);
+}
+
+// The slit cut into the mitre: a thin band lying on its surface along a tilted
+// plane, all the way round, so from any side it reads as a diagonal line. The
+// plane rises along z, the axis a bishop's yaw on the board turns toward the
+// player.
+Mesh MitreSlit() {
+  constexpr int kSteps = 40;
+  constexpr float kCentre = kMitreBase + 0.55f * kMitreHeight, kRise = 0.55f, kHalfWidth = 0.014f;
+  constexpr float kLift = 0.004f;  // off the surface, so the band is never hidden in it
+  Mesh band;
+  band.name = "mitre_slit";
+  for (int i = 0; i <= kSteps; ++i) {
+    const float angle = 2.0f * platform::Mathf::PI * static_cast<float>(i) / kSteps;
+    const float c = std::cos(angle), sn = std::sin(angle);
+    float y = kCentre;
+    for (int pass = 0; pass < 3; ++pass) y = kCentre + kRise * MitreRadius(y) * sn;
+    for (const float edge : {-kHalfWidth, kHalfWidth}) {
+      const float r = MitreRadius(y + edge) + kLift;
+      const float slope = (MitreRadius(y + edge + 0.005f) - MitreRadius(y + edge - 0.005f)) / 0.01f;
+      band.vertices.push_back({r * c, y + edge, r * sn});
+      band.normals.push_back(Vector3{c, -slope, sn}.Normalized());
+      band.uv.push_back({static_cast<float>(i) / kSteps, edge > 0.0f ? 1.0f : 0.0f});
+    }
+    if (i == 0) continue;
+    const int v = 2 * i;
+    band.triangles.insert(band.triangles.end(), {v - 2, v, v + 1, v - 2, v + 1, v - 1});
   }
-  p.push_back({0.04f, 0.78f, true});
-  p.push_back({0.06f, 0.81f});
-  p.push_back({0.04f, 0.84f});
-  p.push_back({0.00f, 0.85f});
-  return board_mesh::Lathe(p, kRoundSegments);
+  board_mesh::OrientToNormals(band);
+  return band;
+}
+
+Mesh Bishop() {
+  // A slender body under a tall pointed mitre with its slit, a small ball on top.
+  std::vector<ProfilePoint> p = With(Foot(0.22f), {{0.10f, 0.44f}, {0.17f, 0.47f, true}, {0.17f, 0.50f},
+                                                   {0.10f, 0.52f}});
+  constexpr int kMitreSteps = 12;
+  for (int i = 0; i <= kMitreSteps; ++i) {
+    const float y = kMitreBase + kMitreHeight * static_cast<float>(i) / kMitreSteps;
+    p.push_back({MitreRadius(y), y});
+  }
+  p.push_back({0.035f, kMitreBase + kMitreHeight + 0.01f, true});
+  p.push_back({0.05f, kMitreBase + kMitreHeight + 0.035f});
+  p.push_back({0.035f, kMitreBase + kMitreHeight + 0.06f});
+  p.push_back({0.00f, kMitreBase + kMitreHeight + 0.07f});
+  Mesh mesh = board_mesh::Lathe(p, kRoundSegments);
+  board_mesh::Append(mesh, MitreSlit(), {}, true);
+  return mesh;
 }
 
 Mesh Queen() {
@@ -107,16 +151,49 @@ const std::vector<Vector2>& KnightOutline() {
   return outline;
 }
 
+constexpr float kHeadScale = 1.15f;
+constexpr float kHeadDepth = 0.24f;
+constexpr float kHeadBase = 0.14f;
+
+// Thinner toward the ears and the muzzle, so that from above the head does not
+// read as a box.
+Vector3 TaperHead(Vector3 p) {
+  const float up = std::clamp(p.y / (0.70f * kHeadScale), 0.0f, 1.0f);
+  const float forward = std::clamp(-p.x / (0.25f * kHeadScale), 0.0f, 1.0f);
+  return {p.x, p.y, p.z * (1.0f - 0.40f * up - 0.25f * forward)};
+}
+
+// A ridge laid along the back of the neck between two outline points, pushed
+// slightly out of the head so it shows as the mane.
+Mesh Mane(Vector2 lower, Vector2 upper) {
+  const Vector2 a = lower * kHeadScale, b = upper * kHeadScale;
+  const Vector2 along = (b - a) * (1.0f / Vector2::Distance(a, b));
+  const Vector2 out{along.y, -along.x};  // away from the head, toward +x
+  const Vector2 mid = (a + b) * 0.5f + out * 0.012f;
+  Mesh mane = board_mesh::Slab({0.04f, Vector2::Distance(a, b), 0.07f}, 0.01f);
+  board_mesh::MapPoints(mane, [&](Vector3 p) {
+    const Vector2 at = mid + along * p.y + out * p.x;
+    return Vector3{at.x, at.y, p.z};
+  });
+  return mane;
+}
+
 Mesh Knight() {
   Mesh mesh = board_mesh::Lathe(Foot(0.16f), kRoundSegments);
-  Mesh head = board_mesh::Extrude(KnightOutline(), 0.20f, 0.035f);
-  // Outline drawn in x-y with the muzzle toward -x; the piece faces -z.
+  std::vector<Vector2> outline = KnightOutline();
+  for (Vector2& p : outline) p = p * kHeadScale;
+  Mesh head = board_mesh::Extrude(outline, kHeadDepth, 0.035f);
+  // The flat cheeks shade as if rounded toward the top of the head, so the
+  // profile the player sees is lit rather than a dull grey plate.
+  for (Vector3& n : head.normals) {
+    if (std::abs(n.z) > 0.9f) n = (n + Vector3{0.0f, 0.8f, 0.0f}).Normalized();
+  }
+  board_mesh::MapPoints(head, TaperHead);
+  board_mesh::Append(head, Mane(KnightOutline()[2], KnightOutline()[4]), {}, true);
+  // Outline drawn in x-y with the muzzle toward -x; the piece faces -z, so the
+  // yaw it gets on the board shows its profile to the player.
   board_mesh::MapPoints(head, [](Vector3 p) { return Vector3{p.z, p.y, p.x}; });
-  board_mesh::Append(mesh, head, {0, 0.14f, 0});
-  // A mane ridge along the back of the neck, in the trim.
-  Mesh mane = board_mesh::Slab({0.05f, 0.40f, 0.05f}, 0.01f);
-  board_mesh::MapPoints(mane, [](Vector3 p) { return Vector3{p.x, p.y + 0.2f * p.z, p.z - 0.25f * p.y}; });
-  board_mesh::Append(mesh, mane, {0, 0.60f, 0.12f}, true);
+  board_mesh::Append(mesh, head, {0, kHeadBase, 0});
   return mesh;
 }
 
