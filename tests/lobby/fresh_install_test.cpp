@@ -1,6 +1,7 @@
-// A fresh install names its player "Player" and three digits; installs that
-// start from the same device seed still get different names, so two newcomers
-// do not meet in the lobby under one name.
+// A fresh install names its player "Player" and three digits and draws a unique
+// id of four letters; installs that start from the same device seed still get
+// different names and ids, so two newcomers neither meet in the lobby under one
+// name nor take each other for themselves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,11 @@
 
 namespace {
 
-std::string FreshInstallName(const std::filesystem::path& folder) {
+struct Identity {
+  std::string name, id;
+};
+
+Identity FreshInstall(const std::filesystem::path& folder) {
   std::filesystem::remove_all(folder);
   platform::ManualClock clock;
   platform::DeviceOptions options;  // the default seed and device id, as every desktop install
@@ -22,16 +27,19 @@ std::string FreshInstallName(const std::filesystem::path& folder) {
   platform::DeviceContext device(options);
   platform::CurrentContextScope scope(device);
   SessionManager::GetPrefs();
-  std::string name = SessionManager::S().player_name;
+  Identity identity{SessionManager::S().player_name, SessionManager::S().id_uniq};
   std::filesystem::remove_all(folder);
-  return name;
+  return identity;
 }
 
-TEST(FreshInstallName, InstallsWithTheSameSeedGetDifferentNames) {
-  std::set<std::string> names;
+TEST(FreshInstall, InstallsWithTheSameSeedGetDifferentNamesAndIds) {
+  std::set<std::string> names, ids;
   for (int install = 0; install < 8; ++install) {
-    const std::string name =
-        FreshInstallName(std::filesystem::temp_directory_path() / ("fresh_install_" + std::to_string(install)));
+    const auto [name, id] =
+        FreshInstall(std::filesystem::temp_directory_path() / ("fresh_install_" + std::to_string(install)));
+    ASSERT_EQ(id.size(), 4u) << id;
+    for (char c : id) EXPECT_TRUE(c >= 'A' && c <= 'Z') << id;
+    ids.insert(id);
     ASSERT_EQ(name.size(), 9u) << name;
     EXPECT_EQ(name.substr(0, 6), "Player");
     EXPECT_GE(name.substr(6), "100");
@@ -39,6 +47,7 @@ TEST(FreshInstallName, InstallsWithTheSameSeedGetDifferentNames) {
     names.insert(name);
   }
   EXPECT_GT(names.size(), 1u) << "every install got " << *names.begin();
+  EXPECT_GT(ids.size(), 1u) << "every install got the id " << *ids.begin();
 }
 
 }  // namespace
