@@ -1,6 +1,8 @@
 // The game screen's widget tree. Object names are the names the game screen's
 // fields carry; a label's object name is also its word id. Positions are in
-// interface units of a 720 x 1280 portrait canvas, origin at its centre.
+// interface units, origin at the screen's centre; the interface is 1280 units
+// high and as wide as the screen's aspect makes it, so what must reach an edge
+// or cover the screen is fitted to it by the screen fit.
 #include "app/game_scene_hud.h"
 #include "app/flags_atlas.h"
 #include "app/menu_widgets.h"
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "game_screen/element_game_over.h"
+#include "game_screen/hud_screen_fit.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/sound_panel_fx.h"
@@ -34,6 +37,7 @@ namespace w = menu_widgets;
 using platform::Color;
 using platform::GameObject;
 using platform::Transform;
+using platform::Vector2;
 
 namespace {
 
@@ -41,6 +45,9 @@ const Color kPanelColour{0.10f, 0.12f, 0.16f, 0.85f};
 const Color kButtonColour{0.25f, 0.45f, 0.70f, 1.0f};
 const Color kWinColour{0.60f, 0.80f, 0.00f, 1.0f};
 const Color kLossColour{0.64f, 0.16f, 0.00f, 1.0f};
+// The size a full-screen backdrop has until the screen fit sizes it.
+constexpr int kCoverWidth = 720;
+constexpr int kCoverHeight = 1280;
 
 // Small builders of the kit's widgets.
 GameObject& Node(const std::string& name, Transform& parent, float x = 0.0f, float y = 0.0f, bool active = true) {
@@ -111,6 +118,18 @@ GameObject& Button(const std::string& name, Transform& parent, const std::string
   return object;
 }
 
+// A backdrop that covers the whole screen, whatever its shape.
+GameObject& Cover(const std::string& name, Transform& parent, HudScreenFit& fit) {
+  GameObject& object = Backdrop(name, parent, kCoverWidth, kCoverHeight);
+  fit.covers.emplace_back(object);
+  return object;
+}
+
+// Held at an edge point of the screen (see HudScreenFit::EdgeHold).
+void Hold(HudScreenFit& fit, GameObject& object, Vector2 edge, Vector2 offset) {
+  fit.holds.push_back({Widget(object), edge, offset});
+}
+
 // --- The game panel ---
 
 struct StatsElement {
@@ -168,16 +187,20 @@ void WireStats(PlayMenuManager& m, int slot, const StatsElement& full, const Sta
   m.lbl_MoveMax_compact[slot] = *compact.movemax_label;
 }
 
-void BuildGamePanel(PlayMenuManager& m, Transform& ui) {
+void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   GameObject& panel = Panel("panel_game", ui, 1);
   m.panel_game = panel;
   Transform& p = panel.transform();
-  // Slot 0 (the local player) below the board, slot 1 above it.
-  const float stats_y[2] = {-520.0f, 520.0f};
+  // Slot 0 (the local player) below the board, slot 1 above it, both left of
+  // the board. The game screen places the full elements; the compact ones,
+  // shown beside the flat board, are held at the same places.
+  const Vector2 compact_edge[2] = {{-1.0f, -1.0f}, {-1.0f, 1.0f}};
+  const Vector2 compact_offset[2] = {{250.0f, 154.0f}, {250.0f, -60.0f}};
   for (int slot = 0; slot < 2; ++slot) {
     const std::string suffix = "_" + std::to_string(slot);
-    const StatsElement full = BuildStats("element_PlayerStats" + suffix, p, 0.0f, stats_y[slot]);
-    const StatsElement compact = BuildStats("element_PlayerStats_compact" + suffix, p, -250.0f, stats_y[slot] / 2);
+    const StatsElement full = BuildStats("element_PlayerStats" + suffix, p, 0.0f, 0.0f);
+    const StatsElement compact = BuildStats("element_PlayerStats_compact" + suffix, p, 0.0f, 0.0f);
+    Hold(fit, *compact.root, compact_edge[slot], compact_offset[slot]);
     WireStats(m, slot, full, compact);
   }
 
@@ -187,13 +210,15 @@ void BuildGamePanel(PlayMenuManager& m, Transform& ui) {
   m.button_chat = Button("button_chat", p, "hud_chat", 160.0f, -600.0f, [&m] { m.OnButtonChatBox(); }, 100);
   m.button_cam2pMode = Button("button_cam2pMode", p, "", 0.0f, -600.0f, [&m] { m.OnButton2PcamMode(); }, 80);
 
-  // The view buttons open from one button as a group.
-  GameObject& group_button = Button("button_viewGroup", p, "", 300.0f, 600.0f, {}, 80, 80);
+  // The view buttons open from one button as a group, at the top right.
+  GameObject& group_button = Button("button_viewGroup", p, "", 0.0f, 0.0f, {}, 80, 80);
+  Hold(fit, group_button, {1.0f, 1.0f}, {-70.0f, -60.0f});
   ViewGroupButton& view_group = group_button.AddComponent<ViewGroupButton>();
   group_button.GetComponent<platform::UIButton>()->AddOnClick([&view_group] { view_group.OnCklick(); });
   view_group.icon_state = {Sprite("icon_closed", group_button.transform(), "gfx_view_group", 0.0f, 0.0f),
                            Sprite("icon_opened", group_button.transform(), "gfx_close", 0.0f, 0.0f)};
-  GameObject& views = Node("view_group", p, 300.0f, 500.0f, false);
+  GameObject& views = Node("view_group", p, 0.0f, 0.0f, false);
+  Hold(fit, views, {1.0f, 1.0f}, {-70.0f, -160.0f});
   view_group.group = views;
   m.viewGroupButton = view_group;
   Transform& v = views.transform();
@@ -209,7 +234,8 @@ void BuildGamePanel(PlayMenuManager& m, Transform& ui) {
   GameObject& right = Node("Game_Panel", p);
   GameObject& group = Node("Group_popup", Node("PanelRight", right.transform()).transform());
   GameObject& orient =
-      Button("btn_Orient", group.transform(), "", -300.0f, 600.0f, [&m] { m.OnButtonSwitchOrient(); }, 80, 80);
+      Button("btn_Orient", group.transform(), "", 0.0f, 0.0f, [&m] { m.OnButtonSwitchOrient(); }, 80, 80);
+  Hold(fit, orient, {-1.0f, 1.0f}, {70.0f, -60.0f});
   m.icon_portrait = Sprite("icon_portrait", orient.transform(), "gfx_portrait", 0.0f, 0.0f);
   m.icon_lanscape = Sprite("icon_lanscape", orient.transform(), "gfx_landscape", 0.0f, 0.0f);
 
@@ -250,10 +276,10 @@ void BuildGamePanel(PlayMenuManager& m, Transform& ui) {
 
 // --- Pause menu and popups ---
 
-void BuildPause(PlayMenuManager& m, Transform& ui) {
+void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   GameObject& pause = Panel("gamePause", ui, 5, false);
   m.gamePause = pause;
-  Backdrop("gamePause_bg", pause.transform(), 720, 1280);
+  Cover("gamePause_bg", pause.transform(), fit);
   // Off line: resume, restart, draw, resign, save and exit, exit, settings.
   GameObject& offline = Node("gamePause_set_offline", pause.transform());
   m.gamePause_set_offline = offline;
@@ -280,7 +306,7 @@ void BuildPause(PlayMenuManager& m, Transform& ui) {
   // controller.
   GameObject& settings = Panel("panelSettings", ui, 6, false);
   m.panelSettings = settings;
-  Backdrop("panelSettings_bg", settings.transform(), 720, 1280);
+  Cover("panelSettings_bg", settings.transform(), fit);
   MenuSettings& options = settings.AddComponent<MenuSettings>();
   options.main = false;
   w::Text("settings_volume", settings, {0.0f, 440.0f}, w::kTextFont);
@@ -354,14 +380,15 @@ void BuildReplayPlayer(PlayMenuManager& m, ChessManager& chess, Transform& ui) {
 
 // --- The end of the game ---
 
-void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& clocks, Transform& ui) {
+void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& clocks, HudScreenFit& fit,
+                   Transform& ui) {
   GameObject& panel = Panel("panel_gameOver", ui, 3, false);
   ElementGameOver& over = panel.AddComponent<ElementGameOver>();
   over.pTime = clocks;
   over.chessManager = chess;
   m.panel_gameOver = over;
   Transform& p = panel.transform();
-  Backdrop("panel_gameOver_bg", p, 680, 900);
+  Cover("panel_gameOver_bg", p, fit);
   static const char* kColourNames[2] = {"white", "black"};
   for (int slot = 0; slot < 2; ++slot) {
     const float x = slot == 0 ? -170.0f : 170.0f;
@@ -416,7 +443,7 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   Button("btn_exit", b, "hud_menu", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 300);
 }
 
-void BuildFlash(PlayMenuManager& m, Transform& ui) {
+void BuildFlash(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   GameObject& flash = Panel("frameFxPanel", ui, 9, false);
   SoundPanelFx& fx = flash.AddComponent<SoundPanelFx>();
   fx.frameFxPanel = flash;
@@ -426,8 +453,9 @@ void BuildFlash(PlayMenuManager& m, Transform& ui) {
   for (int id = 0; id < SoundPanelFx::kFlashes; ++id) {
     GameObject& frame = Node(kNames[id], flash.transform(), 0.0f, 0.0f, false);
     auto& sprite = frame.AddComponent<platform::UISprite>();
-    sprite.SetSize(720, 1280);
+    sprite.SetSize(kCoverWidth, kCoverHeight);
     sprite.SetColor(kColours[id]);
+    fit.covers.emplace_back(frame);
     fx.frameFxElements[id] = frame;
     fx.aClips[id] = std::make_shared<platform::AudioClip>(platform::AudioClip{std::string("sfx_") + kNames[id], 1.5f});
   }
@@ -440,6 +468,7 @@ PlayMenuManager& BuildGameSceneHud(ChessManager& chess, PlayerTimeManager& clock
   RegisterFlagsAtlas();
   GameObject& ui = GameObject::Create("UI Root");
   ui.AddComponent<platform::UIRoot>();
+  HudScreenFit& fit = ui.AddComponent<HudScreenFit>();
   PlayMenuManager& menu = ui.AddComponent<PlayMenuManager>();
   menu.chessManager = chess;
   menu.playerTimeManager = clocks;
@@ -449,15 +478,15 @@ PlayMenuManager& BuildGameSceneHud(ChessManager& chess, PlayerTimeManager& clock
   clocks.playMenuManager = menu;
 
   Transform& root = ui.transform();
-  BuildGamePanel(menu, root);
+  BuildGamePanel(menu, fit, root);
   BuildPromotion(menu, root);
   BuildReplayPlayer(menu, chess, root);
-  BuildGameOver(menu, chess, clocks, root);
-  BuildPause(menu, root);
+  BuildGameOver(menu, chess, clocks, fit, root);
+  BuildPause(menu, fit, root);
   BuildPopups(menu, root);
-  BuildFlash(menu, root);
+  BuildFlash(menu, fit, root);
   GameObject& leave = Panel("panel_screen_ads", root, 10, false);
-  Backdrop("panel_screen_ads_bg", leave.transform(), 720, 1280);
+  Cover("panel_screen_ads_bg", leave.transform(), fit);
   Caption("hud_loading", leave.transform(), 0.0f, 0.0f, 40);
   menu.panel_screen_ads = leave;
   return menu;

@@ -9,6 +9,7 @@
 #include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
 #include "game_screen/element_game_over.h"
+#include "game_screen/hud_screen_fit.h"
 #include "game_screen/neighbour_calls.h"
 #include "online/net_connector.h"
 #include "game_screen/player_time_manager.h"
@@ -28,10 +29,17 @@ using platform::ScreenOrientation;
 
 namespace {
 
-// Where the full stats elements stand, without and with a banner.
+// How far the full stats elements stand in from their edge, without and with
+// a banner; negative values move them in.
 constexpr float kStatsYWithoutBanner = -24.0f;
 constexpr float kStatsYBanner3D = -250.0f;
 constexpr float kStatsYBanner2D = -320.0f;
+// The full stats elements stand left of the board: the local player's below
+// the board, near the bottom edge, the opponent's above it, near the top edge.
+// The bottom inset leaves room for the clock and move time under the name.
+constexpr float kStatsSideInset = 250.0f;
+constexpr float kStatsTopInset = 36.0f;
+constexpr float kStatsBottomInset = 130.0f;
 // Screens squarer than this draw the stats elements smaller.
 constexpr float kSquareScreenRatio = 1.4f;
 constexpr float kSquareScreenStatsScale = 0.8f;
@@ -242,19 +250,29 @@ void PlayMenuManager::SwitchOrient(bool forced, bool portrait) {
 }
 
 void PlayMenuManager::AdsBannerUI(bool enabled) {
-  const float y = !enabled ? kStatsYWithoutBanner : (In3D() ? kStatsYBanner3D : kStatsYBanner2D);
+  banner_shown_ = enabled;
+  const platform::Vector2 size = HudScreenFit::InterfaceSizeOf(gameObject());
+  stats_fitted_size_ = size;
+  // The banner's value is an inset: it moves each element in from its edge.
+  const float inset = !enabled ? kStatsYWithoutBanner : (In3D() ? kStatsYBanner3D : kStatsYBanner2D);
   const float long_side = static_cast<float>(std::max(Screen::width(), Screen::height()));
   const float short_side = static_cast<float>(std::max(1, std::min(Screen::width(), Screen::height())));
   const float scale = long_side / short_side < kSquareScreenRatio ? kSquareScreenStatsScale : 1.0f;
-  for (const Widget& stats : element_PlayerStats) {
-    platform::GameObject* object = stats.get();
+  for (int slot = 0; slot < 2; ++slot) {
+    platform::GameObject* object = element_PlayerStats[slot].get();
     if (object == nullptr) continue;
     platform::Transform& t = object->transform();
     platform::Vector3 p = t.localPosition();
-    p.y = y;
+    p.x = -size.x * 0.5f + kStatsSideInset;
+    p.y = slot == 0 ? -size.y * 0.5f + kStatsBottomInset - inset : size.y * 0.5f - kStatsTopInset + inset;
     t.SetLocalPosition(p);
     t.SetLocalScale(platform::Vector3{scale, scale, scale});
   }
+}
+
+void PlayMenuManager::RefitStatsOnResize() {
+  const platform::Vector2 size = HudScreenFit::InterfaceSizeOf(gameObject());
+  if (size.x != stats_fitted_size_.x || size.y != stats_fitted_size_.y) AdsBannerUI(banner_shown_);
 }
 
 void PlayMenuManager::PgnUIMode() {
@@ -311,6 +329,7 @@ void PlayMenuManager::Update() {
     gameOverTiemer = gameOver_Done = false;
     gameOver_time = 0.0f;
   }
+  RefitStatsOnResize();
   StepLeaveWait();
   StepGameOverFade();
   UpdateClockLabels();

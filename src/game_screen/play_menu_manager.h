@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_screen/hud_widget.h"
+#include "platform/core/vector2.h"
 #include "platform/runtime/audio.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/device_context.h"
@@ -209,6 +210,10 @@ class PlayMenuManager : public platform::Component {
   // Resumes the game and ends it as a draw by agreement.
   void EndByAgreement();
   void SwapSideAndRestart();
+  // A turned screen or resized window places the stats elements again.
+  void RefitStatsOnResize();
 
   bool leave_at_start_ = false;
+  bool banner_shown_ = false;
+  platform::Vector2 stats_fitted_size_{0.0f, 0.0f};
 };

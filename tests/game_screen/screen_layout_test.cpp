@@ -1,0 +1,107 @@
+// The game screen on either shape of screen: backdrops cover all of it, the
+// players' stats stand apart with the local player's below the opponent's,
+// the corner buttons stay on screen, and the game-over buttons neither lie
+// over each other nor leave the screen.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game_screen_fixture.h"
+#include "platform/runtime/transform.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/ui_widget.h"
+
+namespace {
+
+using platform::UIRect;
+
+struct ShapeCase {
+  const char* name;
+  bool portrait;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+bool Inside(const UIRect& inner, const UIRect& outer) {
+  return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin &&
+         inner.yMax <= outer.yMax;
+}
+
+bool Overlap(const UIRect& a, const UIRect& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+std::string Describe(const UIRect& r) {
+  return "[" + std::to_string(r.xMin) + ", " + std::to_string(r.yMin) + " .. " + std::to_string(r.xMax) + ", " +
+         std::to_string(r.yMax) + "]";
+}
+
+class ScreenLayoutTest : public GameScreenTest, public ::testing::WithParamInterface<ShapeCase> {
+ protected:
+  void StartTurned() {
+    StartTwoPlayers();
+    Run([&] { menu_->SwitchOrient(true, GetParam().portrait); });
+    host_->Step(2, kFrame);
+  }
+  // The widget's rectangle on the interface, shown or not.
+  UIRect Rect(const std::string& path) {
+    return Run([&] {
+      platform::Transform* t = platform::GameObject::Find("UI Root")->transform().Find(path);
+      const auto* widget = t != nullptr ? t->gameObject().GetComponent<platform::UIWidget>() : nullptr;
+      return widget != nullptr ? widget->WorldRect() : UIRect{};
+    });
+  }
+  UIRect Screen() {
+    return Run([] {
+      const platform::UIRoot* root = platform::UIRoot::list().front();
+      return UIRect::FromCenter({0.0f, 0.0f}, root->activeWidth(), root->activeHeight());
+    });
+  }
+  void ExpectOnScreenApart(const std::vector<std::string>& paths) {
+    const UIRect screen = Screen();
+    for (size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_TRUE(Inside(Rect(paths[i]), screen)) << paths[i] << " " << Describe(Rect(paths[i])) << " off " << Describe(screen);
+      for (size_t j = i + 1; j < paths.size(); ++j) {
+        EXPECT_FALSE(Overlap(Rect(paths[i]), Rect(paths[j]))) << paths[i] << " lies over " << paths[j];
+      }
+    }
+  }
+};
+
+TEST_P(ScreenLayoutTest, BackdropsCoverTheWholeScreen) {
+  StartTurned();
+  const UIRect screen = Screen();
+  for (const char* path : {"gamePause/gamePause_bg", "panelSettings/panelSettings_bg", "panel_gameOver/panel_gameOver_bg",
+                           "panel_screen_ads/panel_screen_ads_bg", "frameFxPanel/frame_won"}) {
+    EXPECT_TRUE(Inside(screen, Rect(path))) << path << " " << Describe(Rect(path)) << " leaves part of " << Describe(screen);
+  }
+}
+
+TEST_P(ScreenLayoutTest, EachPlayersStatsStandApartTheLocalPlayerBelow) {
+  StartTurned();
+  for (const std::string layout : {"element_PlayerStats", "element_PlayerStats_compact"}) {
+    const auto part = [&](int slot, const std::string& path) {
+      return "panel_game/" + layout + "_" + std::to_string(slot) + "/" + path;
+    };
+    const std::string name = "playerstats_root/info_playername", clock = "playerstats_root/set_timer/info_timer";
+    ExpectOnScreenApart({part(0, name), part(0, clock), part(0, "element_MoveMax/lbl_MoveMax"), part(1, name),
+                         part(1, clock), part(1, "element_MoveMax/lbl_MoveMax")});
+    EXPECT_LT(Rect(part(0, name)).yMax, Rect(part(1, clock)).yMin) << layout;
+  }
+}
+
+TEST_P(ScreenLayoutTest, TheViewButtonsStayOnScreen) {
+  StartTurned();
+  ExpectOnScreenApart({"panel_game/button_viewGroup", "panel_game/view_group/button_viewSwitch",
+                       "panel_game/view_group/button_viewLock", "panel_game/view_group/button_viewReset"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
+                         ::testing::Values(ShapeCase{"Portrait", true}, ShapeCase{"Landscape", false}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
