@@ -9,6 +9,7 @@
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
 #include "game_screen/menu_replay.h"
+#include "menus/empty_list_note.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
 #include "platform/runtime/template.h"
@@ -71,9 +72,9 @@ MenuReplay& BuildMenuReplayWidgets(MenuSceneParts& parts, MenuScreen& screen) {
                           Color{0.64f, 0.16f, 0.00f, 1.0f}};
 
   menu.lbl_slots = w::PlainText("lbl_slots", panel, {0.0f, 450.0f}, "---", w::kTextFont).gameObject();
-  w::Button("button_slot_prev", panel, {-200.0f, 450.0f}, "replays_prev", [&menu] { menu.OnBtnSlotprew(); },
+  w::Button("button_slot_prev", panel, {-200.0f, 450.0f}, "replays_page_prev", [&menu] { menu.OnBtnSlotprew(); },
             {120.0f, 64.0f}, w::kButtonQuiet);
-  w::Button("button_slot_next", panel, {200.0f, 450.0f}, "replays_next", [&menu] { menu.OnBtnSlotNext(); },
+  w::Button("button_slot_next", panel, {200.0f, 450.0f}, "replays_page_next", [&menu] { menu.OnBtnSlotNext(); },
             {120.0f, 64.0f}, w::kButtonQuiet);
 
   GameObject& table = w::Node("root_table", panel, {0.0f, 0.0f});
@@ -84,6 +85,10 @@ MenuReplay& BuildMenuReplayWidgets(MenuSceneParts& parts, MenuScreen& screen) {
   hidden->transform().SetLocalPosition(platform::Vector3{0.0f, kFirstRowY, 0.0f});
   hidden->SetActive(false);
   menu.entry_pfb = *hidden;
+
+  auto& empty_note = panel.AddComponent<EmptyListNote>();
+  empty_note.list = table;
+  empty_note.note = w::Text("replays_none", panel, {0.0f, 200.0f}, w::kTextFont).gameObject();
 
   parts.manager.menuReplay = menu;
   return menu;

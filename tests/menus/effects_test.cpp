@@ -7,6 +7,7 @@
 
 #include "menus/animated_dots.h"
 #include "menus/back_button.h"
+#include "menus/empty_list_note.h"
 #include "menus/fill_text.h"
 #include "menus/fx_motion.h"
 #include "menus/fx_online_indicators.h"
@@ -208,6 +209,24 @@ TEST_F(EffectsTest, TheBackKeyClicksAShownButtonOnly) {
   host_.PressKey(platform::KeyCode::Escape);
   host_.Step(2);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EffectsTest, TheEmptyListNoteShowsExactlyWhileNoRowIsShown) {
+  GameObject& list = Object("list");
+  GameObject& note = Object("note");
+  GameObject& hidden_template = GameObject::Create("template", list.transform());
+  hidden_template.SetActive(false);
+  auto& watcher = Object("watcher").AddComponent<EmptyListNote>();
+  watcher.list = list;
+  watcher.note = note;
+  host_.Step();
+  EXPECT_TRUE(note.activeSelf()) << "a hidden template is no row";
+  GameObject& row = GameObject::Create("row", list.transform());
+  host_.Step();
+  EXPECT_FALSE(note.activeSelf());
+  row.SetActive(false);
+  host_.Step();
+  EXPECT_TRUE(note.activeSelf());
 }
 
 TEST_F(EffectsTest, TheMaskShowsExactlyWhileAWatchedPopupIs) {

@@ -152,11 +152,16 @@ TEST_F(Walk, ASavedOnePlayerGameIsContinuedStraightFromTheMainScreen) {
   WaitForScene(kGameScene);
 }
 
-TEST_F(Walk, TheReplayListOpensAndGoesBack) {
+TEST_F(Walk, TheReplayListSaysWhenNoGameIsSavedAndGoesBack) {
   FirstLaunchToMain();
   Click("MainMenu/button_replays");
   EXPECT_EQ(session().game_mode, GameMode::PGNPLAYER);
   ExpectOnlyScreen("MenuReplay");
+  host_->Step();
+  EXPECT_TRUE(Shown("MenuReplay/replays_none"));
+  EXPECT_EQ(LabelText("MenuReplay/replays_none"), "No saved games");
+  EXPECT_EQ(LabelText("MenuReplay/button_slot_prev/replays_page_prev"), "<");
+  EXPECT_EQ(LabelText("MenuReplay/button_slot_next/replays_page_next"), ">");
   Click("MenuReplay/button_back");
   ExpectOnlyScreen("MainMenu");
 }
