@@ -429,18 +429,27 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   over.infResigPanlty = Caption("infResigPanlty", p, 0.0f, -50.0f, 22);
   if (LangItem* penalty = over.infResigPanlty->GetComponent<LangItem>()) penalty->dynamic_prefix = true;
 
-  GameObject& buttons = Node("buttons_group", p, 0.0f, -250.0f);
+  // Two columns of buttons under the result, the last one centred. The game
+  // screen moves the group right in landscape, where the screen is wide.
+  constexpr float kColumnX = 150.0f, kRowStep = 84.0f;
+  constexpr int kButtonWidth = 280, kButtonHeight = 68;
+  GameObject& buttons = Node("buttons_group", p, 0.0f, -140.0f);
   over.buttons_group = buttons;
   Transform& b = buttons.transform();
-  over.btn_undo[0] = Button("btn_undo", b, "hud_take_back", -170.0f, 0.0f, [&m] { m.OnButtonMoveUndo(); }, 300);
-  over.btn_undo[1] = Button("btn_undo_compact", b, "<", -280.0f, -100.0f, [&m] { m.OnButtonMoveUndo(); }, 80);
-  over.btn_retake = Button("btn_retake", b, "hud_play_again", 170.0f, 0.0f, [&m] { m.OnButtonRestart(); }, 300);
-  over.btn_offerRematch =
-      Button("btn_offerRematch", b, "hud_rematch", 170.0f, 0.0f, [&m] { m.OnButtonRematchOffer(); }, 300);
-  over.btn_saveReplay =
-      Button("btn_saveReplay", b, "hud_save_replay", -170.0f, -100.0f, [&over] { over.OnBtnSaveReplay(); }, 300);
-  Button("btn_replay", b, "hud_replay", 170.0f, -100.0f, [&m] { m.OnPGN_Replay(); }, 300);
-  Button("btn_exit", b, "hud_menu", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 300);
+  const auto button = [&](const char* name, const char* caption, float x, int row, std::function<void()> on_click) {
+    return Widget(Button(name, b, caption, x, -kRowStep * static_cast<float>(row), std::move(on_click), kButtonWidth,
+                         kButtonHeight));
+  };
+  over.btn_undo[0] = button("btn_undo", "hud_take_back", -kColumnX, 0, [&m] { m.OnButtonMoveUndo(); });
+  // The compact twin belongs to a compact layout this panel does not have; it
+  // stays hidden so it never lies over another button.
+  over.btn_undo[1] = Button("btn_undo_compact", b, "<", 0.0f, 0.0f, [&m] { m.OnButtonMoveUndo(); }, 80);
+  over.btn_undo[1]->SetActive(false);
+  over.btn_retake = button("btn_retake", "hud_play_again", kColumnX, 0, [&m] { m.OnButtonRestart(); });
+  over.btn_offerRematch = button("btn_offerRematch", "hud_rematch", kColumnX, 0, [&m] { m.OnButtonRematchOffer(); });
+  over.btn_saveReplay = button("btn_saveReplay", "hud_save_replay", -kColumnX, 1, [&over] { over.OnBtnSaveReplay(); });
+  button("btn_replay", "hud_replay", kColumnX, 1, [&m] { m.OnPGN_Replay(); });
+  button("btn_exit", "hud_menu", 0.0f, 2, [&m] { m.OnButtonExit(); });
 }
 
 void BuildFlash(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {

@@ -100,6 +100,21 @@ TEST_P(ScreenLayoutTest, TheViewButtonsStayOnScreen) {
                        "panel_game/view_group/button_viewLock", "panel_game/view_group/button_viewReset"});
 }
 
+TEST_P(ScreenLayoutTest, TheGameOverButtonsNeitherOverlapNorLeaveTheScreen) {
+  StartTurned();
+  Run([&] { chess_->GameResign(false); });
+  WaitForGameOverPanel();
+  std::vector<std::string> shown;
+  for (const char* name :
+       {"btn_undo", "btn_undo_compact", "btn_retake", "btn_offerRematch", "btn_saveReplay", "btn_replay", "btn_exit"}) {
+    const std::string path = std::string("panel_gameOver/buttons_group/") + name;
+    if (Shown(path)) shown.push_back(path);
+  }
+  EXPECT_EQ(shown.size(), 5u) << "take back, play again, save, replay and menu";
+  shown.push_back("panel_gameOver/set_elo_rating/elo_value");
+  ExpectOnScreenApart(shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                          ::testing::Values(ShapeCase{"Portrait", true}, ShapeCase{"Landscape", false}),
                          [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
