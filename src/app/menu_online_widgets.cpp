@@ -36,7 +36,8 @@ constexpr int kRowDepth = 12;
 // to the canvas.
 constexpr float kListScale = 0.4f;
 constexpr platform::Vector2 kRowSize{1500.0f, 190.0f};
-constexpr int kRowFont = 56;
+// Canvas pixels: text is drawn at its own size, whatever the row's scale.
+constexpr int kRowFont = 22;
 
 GameObject& Scaled(GameObject& object, float scale) {
   object.transform().SetLocalScale({scale, scale, 1.0f});

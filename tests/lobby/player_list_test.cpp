@@ -140,6 +140,24 @@ std::string Record(char version, int stability, int increment, int limit, int mo
   return r;
 }
 
+// Text is drawn at its own pixel size whatever the list's scale, so the font must
+// be chosen for the row as it appears on the canvas.
+TEST_F(PlayerList, RowTextFitsTwoLinesToTheRowAndTheLinesDoNotOverlap) {
+  alice.device.Run([&] {
+    const mItem_PlayerEntry& row = *alice.List().entry_slots[0];
+    const float scale = row.BG->transform().lossyScale().y;
+    const float row_height = static_cast<float>(row.BG->height()) * scale;
+    const float line_gap =
+        (row.player_name->transform().localPosition().y - row.city->transform().localPosition().y) * scale;
+    for (const auto* label : {&row.elo, &row.player_name, &row.city, &row.stats, &row.forcequits, &row.time_limit,
+                              &row.time_movemax, &row.time_incr}) {
+      const auto font = static_cast<float>((*label)->fontSize());
+      EXPECT_LE(2.0f * font, row_height) << (*label)->gameObject().name();
+      EXPECT_LE(font, line_gap) << (*label)->gameObject().name();
+    }
+  });
+}
+
 struct RowCase {
   const char* name;
   std::string record;
