@@ -152,6 +152,29 @@ TEST_F(BoardSceneTest, PiecesFaceTheirWayAndWearTheirMaterials) {
   EXPECT_EQ(materials("d1")[0], materials("d1")[1]);
 }
 
+// Seen from the player, a knight shows its head in profile: above the foot it
+// reaches farther across the board than toward the player.
+TEST_F(BoardSceneTest, KnightsShowTheirProfileToThePlayer) {
+  StartGame(GameMode::TwoP);
+  WaitSettled();
+  for (const char* square : {"b1", "g1", "b8", "g8"}) {
+    SCOPED_TRACE(square);
+    const auto [across, toward] = Run([&] {
+      const platform::GameObject& object = *PieceOn(square)->mesh;
+      const platform::Transform& model = object.transform();
+      float min_x = 1e9f, max_x = -1e9f, min_z = 1e9f, max_z = -1e9f;
+      for (const Vector3& v : object.GetComponent<platform::MeshFilter>()->mesh->vertices) {
+        if (v.y < 0.35f) continue;
+        const Vector3 w = model.TransformPoint(v);
+        min_x = std::min(min_x, w.x), max_x = std::max(max_x, w.x);
+        min_z = std::min(min_z, w.z), max_z = std::max(max_z, w.z);
+      }
+      return std::pair{max_x - min_x, max_z - min_z};
+    });
+    EXPECT_GT(across, 1.5f * toward);
+  }
+}
+
 TEST_F(BoardSceneTest, ModelsAreSharedSolidMeshes) {
   StartGame(GameMode::TwoP);
   WaitSettled();

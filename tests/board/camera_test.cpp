@@ -181,6 +181,36 @@ INSTANTIATE_TEST_SUITE_P(Views, OverlayCameraTest,
                                            OverlayCameraCase{"Back2d", 0, false, false, true, false}),
                          [](const ::testing::TestParamInfo<OverlayCameraCase>& info) { return info.param.name; });
 
+// The game start may turn the rig before the rig's own Start has run: the first
+// request sets the rig up, and Start later neither repeats nor undoes that.
+TEST_F(BoardSceneTest, FirstRequestSetsTheRigUpBeforeItsOwnStart) {
+  StartTwoPlayers();
+  DragMouseOrbit* rig = Run([&] {
+    platform::GameObject& root = platform::GameObject::Create("rig_probe");
+    platform::GameObject& orbit = platform::GameObject::Create("rig_probe_orbit");
+    orbit.transform().SetParent(&root.transform(), false);
+    orbit.transform().SetLocalEulerAngles({30.0f, 45.0f, 0.0f});
+    auto& probe = root.AddComponent<DragMouseOrbit>();
+    probe.cam_3D = orbit;
+    probe.distance = 3.0f;
+    probe.layoutMode_distance = {7.0f, 8.0f, 9.0f};
+    probe.SwitchCamSide(-1, false, true);
+    return &probe;
+  });
+  const auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_NEAR(rig->rotationXAxis, 30.0f, 1e-3f);
+    EXPECT_NEAR(rig->rotationYAxis, 45.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(rig->distance_target, rig->layoutMode_distance[static_cast<size_t>(rig->layout_preset)]);
+    EXPECT_FLOAT_EQ(rig->distance_initial, rig->distance_target);
+    EXPECT_FLOAT_EQ(rig->speed, 0.01f);
+    EXPECT_EQ(rig->viewside_current, -1);
+  };
+  check("after the request");
+  host_->Step(2);
+  check("after the rig's Start");
+}
+
 TEST_F(BoardSceneTest, TwoPlayerFlatIconsTurnToTheSideToMove) {
   StartGame(GameMode::TwoP, [](SessionManager::State& s) { s.pref_cam_3dMode = 0; });
   WaitForLocalTurn();

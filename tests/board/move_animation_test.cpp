@@ -190,6 +190,22 @@ TEST_F(MoveAnimationTest, CaptureIntoAFullRowRemovesThePiece) {
   EXPECT_EQ(taken.get(), nullptr);
 }
 
+// A slot point at the row parent's origin is a real place, not "no place".
+TEST_F(MoveAnimationTest, CaptureIntoASlotAtTheRowOriginStillJumpsThereAndGrows) {
+  StartTwoPlayers();
+  Play({"e2e4", "d7d5"});
+  Run([&] { board_->square_positions_Cap_W[0] = Vector3::Zero(); });
+  const platform::WeakRef<PieceObject> taken = PieceOn("d5");
+  MakeMove("e4d5");
+  WaitForLocalTurn();
+  WaitSettled();
+  ASSERT_EQ(board_->board_pieces_cap_W[0].get(), taken.get());
+  EXPECT_EQ(Run([&] { return taken->transform().localPosition(); }), Vector3::Zero());
+  EXPECT_EQ(Run([&] { return taken->mesh->transform().localScale(); }), Vector3::One());
+  EXPECT_EQ(board_->piece_pending.get(), nullptr);
+  EXPECT_FALSE(board_->piece_animation_pending);
+}
+
 TEST_F(MoveAnimationTest, CapturedRowsTextRoundTrips) {
   StartTwoPlayers();
   const std::string text = "P0N0" + std::string(28, 'X') + "B1" + std::string(30, 'X');

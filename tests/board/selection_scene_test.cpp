@@ -218,6 +218,24 @@ TEST_F(BoardSceneTest, StaleSelectionAfterATakeBackMakesNoMoveForTheWrongSide) {
   EXPECT_EQ(board_->piece_selected, -1);
 }
 
+TEST_F(BoardSceneTest, ViewSwitchDropsTheSelectionAndItsMarkers) {
+  StartTwoPlayers();
+  TapSquare("e2");
+  ASSERT_EQ(ShownTargets(false), "e3 e4");
+  Run([&] {
+    SessionManager::S().pref_cam_3dMode = 0;
+    camera_->ApplyViewMode(false);
+  });
+  ASSERT_TRUE(host_->RunUntil([&] { return Shown(camera_->cam_2D); }, 120));
+  WaitSettled();
+  EXPECT_EQ(board_->piece_selected, -1);
+  EXPECT_EQ(ShownTargets(false), "");
+  EXPECT_FALSE(Shown(board_->fx_selection_blue[static_cast<size_t>(board_->fx_type)]));
+  // A former target is no longer a move.
+  TapSquare("e4");
+  EXPECT_EQ(Fen(), ChessManager::fen_initial);
+}
+
 TEST_F(BoardSceneTest, PlaneWithAnotherNameIsNoSquare) {
   StartTwoPlayers();
   const platform::Vector2 point = ScreenPointOf(12);
