@@ -118,6 +118,13 @@ GameObject& Button(const std::string& name, Transform& parent, const std::string
   return object;
 }
 
+// A text or symbol drawn over its button, in place of an icon picture.
+GameObject& Symbol(const std::string& name, Transform& button, const std::string& text, int font_size = 30) {
+  GameObject& object = Label(name, button, text, 0.0f, 0.0f, font_size);
+  object.GetComponent<platform::UILabel>()->SetDepth(2);
+  return object;
+}
+
 // A backdrop that covers the whole screen, whatever its shape.
 GameObject& Cover(const std::string& name, Transform& parent, HudScreenFit& fit) {
   GameObject& object = Backdrop(name, parent, kCoverWidth, kCoverHeight);
@@ -210,25 +217,27 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   m.button_chat = Button("button_chat", p, "hud_chat", 160.0f, -600.0f, [&m] { m.OnButtonChatBox(); }, 100);
   m.button_cam2pMode = Button("button_cam2pMode", p, "", 0.0f, -600.0f, [&m] { m.OnButton2PcamMode(); }, 80);
 
-  // The view buttons open from one button as a group, at the top right.
+  // The view buttons open from one button as a group, at the top right. The
+  // icons are symbols drawn as text: the interface has no pictures of them.
   GameObject& group_button = Button("button_viewGroup", p, "", 0.0f, 0.0f, {}, 80, 80);
   Hold(fit, group_button, {1.0f, 1.0f}, {-70.0f, -60.0f});
   ViewGroupButton& view_group = group_button.AddComponent<ViewGroupButton>();
   group_button.GetComponent<platform::UIButton>()->AddOnClick([&view_group] { view_group.OnCklick(); });
-  view_group.icon_state = {Sprite("icon_closed", group_button.transform(), "gfx_view_group", 0.0f, 0.0f),
-                           Sprite("icon_opened", group_button.transform(), "gfx_close", 0.0f, 0.0f)};
+  view_group.icon_state = {Symbol("icon_closed", group_button.transform(), "\u2630"),
+                           Symbol("icon_opened", group_button.transform(), "\u2715")};
   GameObject& views = Node("view_group", p, 0.0f, 0.0f, false);
   Hold(fit, views, {1.0f, 1.0f}, {-70.0f, -160.0f});
   view_group.group = views;
   m.viewGroupButton = view_group;
   Transform& v = views.transform();
   GameObject& view_switch = Button("button_viewSwitch", v, "", 0.0f, 0.0f, [&m] { m.OnButtonViewSwitch(); }, 80, 80);
-  m.sprite_viwSwitch_2d = Sprite("sprite_viwSwitch_2d", view_switch.transform(), "gfx_view_2d", 0.0f, 0.0f);
-  m.sprite_viwSwitch_3d = Sprite("sprite_viwSwitch_3d", view_switch.transform(), "gfx_view_3d", 0.0f, 0.0f);
+  m.sprite_viwSwitch_2d = Symbol("sprite_viwSwitch_2d", view_switch.transform(), "2D");
+  m.sprite_viwSwitch_3d = Symbol("sprite_viwSwitch_3d", view_switch.transform(), "3D");
   GameObject& lock = Button("button_viewLock", v, "", 0.0f, -100.0f, [&m] { m.OnButtonViewLock(); }, 80, 80);
-  m.sprite_lockView_Locked = Sprite("sprite_lockView_Locked", lock.transform(), "gfx_locked", 0.0f, 0.0f);
-  m.sprite_lockView_Unlocked = Sprite("sprite_lockView_Unlocked", lock.transform(), "gfx_unlocked", 0.0f, 0.0f);
-  Button("button_viewReset", v, "", 0.0f, -200.0f, [&m] { m.OnButtonViewReset(); }, 80, 80);
+  m.sprite_lockView_Locked = Symbol("sprite_lockView_Locked", lock.transform(), "lock", 22);
+  m.sprite_lockView_Unlocked = Symbol("sprite_lockView_Unlocked", lock.transform(), "free", 22);
+  GameObject& reset = Button("button_viewReset", v, "", 0.0f, -200.0f, [&m] { m.OnButtonViewReset(); }, 80, 80);
+  Symbol("icon_viewReset", reset.transform(), "\u21BA", 36);
 
   // The orientation button sits in the popup group of the right-hand panel.
   GameObject& right = Node("Game_Panel", p);
@@ -236,8 +245,8 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   GameObject& orient =
       Button("btn_Orient", group.transform(), "", 0.0f, 0.0f, [&m] { m.OnButtonSwitchOrient(); }, 80, 80);
   Hold(fit, orient, {-1.0f, 1.0f}, {70.0f, -60.0f});
-  m.icon_portrait = Sprite("icon_portrait", orient.transform(), "gfx_portrait", 0.0f, 0.0f);
-  m.icon_lanscape = Sprite("icon_lanscape", orient.transform(), "gfx_landscape", 0.0f, 0.0f);
+  m.icon_portrait = Symbol("icon_portrait", orient.transform(), "\u25AF");
+  m.icon_lanscape = Symbol("icon_lanscape", orient.transform(), "\u25AD");
 
   // One make-move button in each layout, each in its own group.
   GameObject& landscape_group = Node("makeMove_landscape", p, 250.0f, 0.0f);
@@ -422,10 +431,11 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   over.set_elo_rating = Node("set_elo_rating", p, 0.0f, 0.0f);
   Transform& rating = over.set_elo_rating->transform();
   over.elo_value = Label("elo_value", rating, "", 0.0f, 0.0f);
-  over.elo_fx_green = Sprite("elo_fx_green", rating, "gfx_up", -200.0f, 0.0f, 32);
-  over.elo_fx_green->GetComponent<platform::UISprite>()->SetColor(kWinColour);
-  over.elo_fx_red = Sprite("elo_fx_red", rating, "gfx_down", -200.0f, 0.0f, 32);
-  over.elo_fx_red->GetComponent<platform::UISprite>()->SetColor(kLossColour);
+  // The gain and loss marks are triangles drawn as text.
+  over.elo_fx_green = Label("elo_fx_green", rating, "\u25B2", -110.0f, 0.0f, 32);
+  over.elo_fx_green->GetComponent<platform::UILabel>()->SetColor(kWinColour);
+  over.elo_fx_red = Label("elo_fx_red", rating, "\u25BC", -110.0f, 0.0f, 32);
+  over.elo_fx_red->GetComponent<platform::UILabel>()->SetColor(kLossColour);
   over.infResigPanlty = Caption("infResigPanlty", p, 0.0f, -50.0f, 22);
   if (LangItem* penalty = over.infResigPanlty->GetComponent<LangItem>()) penalty->dynamic_prefix = true;
 
