@@ -107,7 +107,13 @@ GameObject& Button(const std::string& name, Transform& parent, const std::string
   sprite.SetSize(width, height);
   sprite.SetColor(kButtonColour);
   sprite.SetDepth(1);
-  object.AddComponent<platform::UIButton>().AddOnClick(std::move(on_click));
+  auto& button = object.AddComponent<platform::UIButton>();
+  // Hover and press tint the button's own colour, so a button the pointer
+  // rests on after a tap still reads as the same button.
+  const Color c = kButtonColour;
+  button.SetStateColors(c, {c.r * 1.2f, c.g * 1.2f, c.b * 1.2f, 1.0f}, {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1.0f},
+                        {0.35f, 0.35f, 0.35f, 1.0f});
+  if (on_click) button.AddOnClick(std::move(on_click));
   // A caption is a word id, or a symbol shown as it is.
   if (!caption.empty()) {
     const bool word = caption.find('_') != std::string::npos;

@@ -119,4 +119,16 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                          ::testing::Values(ShapeCase{"Portrait", true}, ShapeCase{"Landscape", false}),
                          [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
+TEST_F(GameScreenTest, AButtonUnderThePointerKeepsItsOwnColour) {
+  StartTwoPlayers();
+  Run([] {
+    const auto* button = platform::GameObject::Find("UI Root/panel_game/button_moveUndo")->GetComponent<platform::UIButton>();
+    const platform::Color normal = button->defaultColor(), hover = button->hover;
+    // A lighter shade of the same colour: each channel grows by one factor.
+    EXPECT_NEAR(hover.r / normal.r, hover.b / normal.b, 0.01f);
+    EXPECT_NEAR(hover.g / normal.g, hover.b / normal.b, 0.01f);
+    EXPECT_GT(hover.b, normal.b);
+  });
+}
+
 }  // namespace
