@@ -23,6 +23,7 @@
 #include "platform/ui/ui_button_message.h"
 #include "platform/ui/ui_scroll_bar.h"
 #include "platform/ui/ui_text_list.h"
+#include "session/session_manager.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -146,11 +147,28 @@ platform::UIScrollBar& ListScrollBar(GameObject& parent) {
 }
 
 platform::UITextList& ChatList(GameObject& parent) {
-  platform::UILabel& text = w::PlainText("chat", parent, {0.0f, -390.0f}, "", 24);
-  text.SetSize(640, 190);
+  platform::UILabel& text = w::PlainText("chat", parent, {0.0f, -370.0f}, "", 24);
+  text.SetSize(640, 150);
   auto& list = text.gameObject().AddComponent<platform::UITextList>();
   list.SetTextLabel(&text);
   return list;
+}
+
+// The line the player types for the lobby chat; submitting sends it and empties
+// the field.
+void ChatInput(GameObject& parent) {
+  platform::UISprite& bar = w::Sprite("chat_input", parent, {0.0f, -468.0f}, {640.0f, 40.0f}, w::kButtonQuiet);
+  platform::UILabel& text = w::PlainText("value", bar.gameObject(), {}, "", 24);
+  text.SetSize(620, 36);
+  text.SetDepth(1);
+  auto& input = bar.gameObject().AddComponent<platform::UIInput>();
+  input.SetLabel(&text);
+  input.SetCharacterLimit(static_cast<int>(MenuOnline::kChatLineLength));
+  input.AddOnSubmit([&input] {
+    if (input.value().empty()) return;
+    SessionManager::ChatInput(input.value());
+    input.SetValue("");
+  });
 }
 
 void BuildLobby(MenuSceneParts& parts) {
@@ -171,6 +189,7 @@ void BuildLobby(MenuSceneParts& parts) {
   online.scroll = list;
 
   online.chatList = ChatList(screen);
+  ChatInput(screen);
   GameObject& searching = w::Text("lobby_searching", screen, {0.0f, 440.0f}).gameObject();
   online.status_searching = searching;
   GameObject& no_connection = w::Text("lobby_no_connection", screen, {0.0f, 390.0f}).gameObject();

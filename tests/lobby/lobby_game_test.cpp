@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "lobby_fixture.h"
+#include "platform/ui/ui_input.h"
+#include "platform/ui/ui_text_list.h"
 
 namespace {
 
@@ -96,6 +98,21 @@ TEST_F(LobbyGame, AWithdrawnChallengeClosesBothPopupsAndALateAcceptIsIgnored) {
   StepPlayers(both, [] { return false; }, 90);
   EXPECT_EQ(alice.Scene(), kMenusScene);
   EXPECT_EQ(bob.Scene(), kMenusScene);
+}
+
+TEST_F(LobbyGame, ALineTypedIntoTheChatReachesTheOtherPlayerAndEmptiesTheField) {
+  BothInLobby();
+  auto chat = [](LobbyPlayer& p) {
+    return p.device.Run([] { return platform::FindObjectOfType<MenuOnline>()->chatList->paragraphs(); });
+  };
+  alice.device.Run([] {
+    auto* input = platform::GameObject::Find("UI Root/OnlineMenu/chat_input")->GetComponent<platform::UIInput>();
+    input->SetValue("good luck");
+    input->Submit();
+    EXPECT_EQ(input->value(), "");
+  });
+  ASSERT_TRUE(StepPlayers(both, [&] { return !chat(bob).empty(); }, 300)) << "the line never arrived";
+  EXPECT_EQ(chat(bob).back(), "[739E0E]alice: [-][213033]good luck[-]");
 }
 
 // A third player in the lobby sends a challenge state it has no part in.
