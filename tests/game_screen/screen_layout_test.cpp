@@ -131,4 +131,32 @@ TEST_F(GameScreenTest, AButtonUnderThePointerKeepsItsOwnColour) {
   });
 }
 
+// Without pictures, every icon of the view buttons and the rating change is a
+// readable text or symbol.
+TEST_F(GameScreenTest, IconsAreDrawnAsTextSymbols) {
+  StartTwoPlayers();
+  const struct {
+    const char* path;
+    const char* text;
+  } kIcons[] = {
+      {"panel_game/button_viewGroup/icon_closed", "\u2630"},
+      {"panel_game/button_viewGroup/icon_opened", "\u2715"},
+      {"panel_game/view_group/button_viewSwitch/sprite_viwSwitch_2d", "2D"},
+      {"panel_game/view_group/button_viewSwitch/sprite_viwSwitch_3d", "3D"},
+      {"panel_game/view_group/button_viewLock/sprite_lockView_Locked", "lock"},
+      {"panel_game/view_group/button_viewLock/sprite_lockView_Unlocked", "free"},
+      {"panel_game/view_group/button_viewReset/icon_viewReset", "\u21BA"},
+      {"panel_gameOver/set_elo_rating/elo_fx_green", "\u25B2"},
+      {"panel_gameOver/set_elo_rating/elo_fx_red", "\u25BC"},
+  };
+  for (const auto& icon : kIcons) {
+    EXPECT_EQ(Run([&] {
+                platform::Transform* t = platform::GameObject::Find("UI Root")->transform().Find(icon.path);
+                return t != nullptr ? hud::Text(Widget(t->gameObject())) : std::string("<missing>");
+              }),
+              icon.text)
+        << icon.path;
+  }
+}
+
 }  // namespace
