@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game_screen/replay_manager.h"
+#include "game_screen/sound_panel_fx.h"
 #include "game_screen_fixture.h"
 #include "platform/runtime/scene_manager.h"
 
@@ -133,6 +134,51 @@ TEST_F(GameScreenTest, TheCheckmateFlashComesHalfASecondLate) {
   const auto& played = Run([] { return platform::AudioSource::played(); });
   ASSERT_FALSE(played.empty());
   EXPECT_EQ(played.back().clip, "sfx_frame_lost");
+}
+
+// The clocks, the end-of-move check and the ending operations may each report
+// the same end: the second report neither restarts the fade nor flashes again.
+TEST_F(GameScreenTest, ASecondReportOfTheSameEndChangesNothing) {
+  StartTwoPlayers();
+  platform::AudioSource::ClearPlayed();
+  Run([&] { chess_->GameResign(false); });
+  Wait(1.0f);
+  const float fade_time = Run([&] { return menu_->gameOver_time; });
+  ASSERT_GT(fade_time, 0.0f);
+  const auto flashes = [&] {
+    return Run([] {
+      int count = 0;
+      for (const auto& sound : platform::AudioSource::played()) count += sound.clip.rfind("sfx_frame_", 0) == 0;
+      return count;
+    });
+  };
+  EXPECT_EQ(flashes(), 1);
+  Run([&] { menu_->OnGameOver(false); });
+  EXPECT_EQ(Run([&] { return menu_->gameOver_time; }), fade_time) << "the fade went on";
+  Wait(0.5f);
+  EXPECT_EQ(flashes(), 1);
+  WaitForGameOverPanel();
+  Run([&] { menu_->OnGameOver(true); });
+  host_->Step(1, kFrame);
+  EXPECT_TRUE(Shown("panel_gameOver"));
+  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_RESIGNED_white"));
+  EXPECT_EQ(flashes(), 1);
+}
+
+// A flash shows only its own frame, also when an earlier one was left shown.
+TEST_F(GameScreenTest, AFlashHidesEveryFrameBeforeItShowsItsOwn) {
+  StartTwoPlayers();
+  static const char* kFrames[] = {"frame_lost", "frame_draw", "frame_won"};
+  Run([&] {
+    SoundPanelFx& fx = *menu_->gameoverSoundFx.get();
+    for (const Widget& frame : fx.frameFxElements) hud::Show(frame, true);
+    fx.RunFx(1, 0.0f);
+  });
+  for (const char* frame : kFrames) EXPECT_FALSE(Shown(std::string("frameFxPanel/") + frame)) << frame;
+  host_->Step(1, kFrame);
+  for (const char* frame : kFrames) {
+    EXPECT_EQ(Shown(std::string("frameFxPanel/") + frame), std::string(frame) == "frame_draw") << frame;
+  }
 }
 
 TEST_F(GameScreenTest, ExitDuringPlayCountsAsADrawAndLeavesForTheMenus) {

@@ -101,6 +101,24 @@ TEST_F(ReplayListTest, WithoutSavedGamesTheListShowsNothing) {
   EXPECT_EQ(Text("MenuReplay/lbl_slots"), "---");
 }
 
+// Choosing a row is the only way on: the screen offers a way back, no Next.
+TEST_F(ReplayListTest, TheScreenHasABackButtonAndNoForwardButton) {
+  Launch();
+  SaveGames(2);
+  Click("MainMenu/button_replays");
+  const auto shown = [](const std::string& path) {
+    platform::GameObject* object = platform::GameObject::Find("UI Root/" + path);
+    return object != nullptr && object->activeInHierarchy();
+  };
+  ASSERT_TRUE(shown("MenuReplay/root_table/0"));
+  EXPECT_FALSE(shown("MenuReplay/button_forward"));
+  EXPECT_FALSE(shown("MenuReplay/button_ok"));
+  ASSERT_TRUE(shown("MenuReplay/button_back"));
+  Click("MenuReplay/button_back");
+  EXPECT_TRUE(shown("MainMenu/button_replays"));
+  EXPECT_FALSE(shown("MenuReplay"));
+}
+
 TEST_F(ReplayListTest, FiveSavedGamesAreListedNewestFirstAfterARestartAndOnePlaysBack) {
   Launch();
   SaveGames(5);
