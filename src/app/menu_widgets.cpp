@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "menus/fit_label_width.h"
 #include "menus/lang_international.h"
 #include "menus/lang_item.h"
 #include "platform/runtime/device_context.h"
@@ -105,10 +106,13 @@ platform::UIToggle& Toggle(const std::string& name, GameObject& parent, Vector2 
   const float box_x = -size.x / 2.0f + 44.0f;
   Sprite("box", object, {box_x, 0.0f}, {44.0f, 44.0f}, kBackground);
   platform::UISprite& check = Sprite("check", object, {box_x, 0.0f}, {28.0f, 28.0f}, kAccent);
-  // The label fills the bar right of the box; narrow bars take a smaller font.
+  // The label fills the bar right of the box, starting beside it; narrow bars take
+  // a smaller font, and a long word a smaller one still, so it never runs into the box.
   const int font = size.x < kButtonWidth ? kSmallFont : kTextFont;
-  platform::UILabel& label = Text(word_id, object, {32.0f, 0.0f}, font);
+  platform::UILabel& label = Text(word_id, object, {34.0f, 0.0f}, font);
   label.SetSize(Units(size.x - 80.0f), Units(size.y - 10.0f));
+  label.SetAlignment(platform::UIAlignment::Left);
+  label.gameObject().AddComponent<FitLabelWidth>().full_font_size = font;
   auto& toggle = object.AddComponent<platform::UIToggle>();
   toggle.SetGroup(group);
   toggle.SetActiveSprite(&check);

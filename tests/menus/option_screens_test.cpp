@@ -5,7 +5,9 @@
 #include "menus/menu_initial_settings.h"
 #include "menu_scene_fixture.h"
 #include "platform/runtime/application.h"
+#include "platform/ui/ui_label.h"
 #include "platform/ui/ui_popup_list.h"
+#include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_toggle.h"
 #include "platform/ui/ui_tree.h"
 
@@ -184,5 +186,36 @@ TEST_F(MenuSceneTest, TheDoubleTapToggleInItsOwnPanelIsDrawnAboveTheScreen) {
   host_->Step(2);
   EXPECT_TRUE(toggle->value());
 }
+
+// The option toggles of the game options in each language: every label fits the
+// bar right of its checkbox.
+class OptionLabelsTest : public MenuSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OptionLabelsTest, EveryToggleLabelFitsBesideItsCheckbox) {
+  const int stored_language = GetParam();
+  LaunchReturning([&](platform::PrefStore& prefs) { prefs.SetInt("lang_selected2", stored_language); });
+  Click("MainMenu/button_2p");
+  host_->Step();
+  for (const char* id : {"side_random", "side_white", "side_black", "colour_set_0", "colour_set_1", "colour_set_2",
+                         "board_style_0", "board_style_1", "pieces_style_0", "pieces_style_1"}) {
+    const std::string bar = std::string("GameMenu/opt_") + id;
+    const auto* label = On<platform::UILabel>(bar + "/" + id);
+    const auto* box = On<platform::UISprite>(bar + "/box");
+    ASSERT_NE(label, nullptr) << id;
+    ASSERT_NE(box, nullptr) << id;
+    EXPECT_LE(label->PrintedSize().x, static_cast<float>(label->width())) << id << ": " << label->text();
+    EXPECT_EQ(label->alignment(), platform::UIAlignment::Left) << id;
+    const float label_left = label->transform().localPosition().x - static_cast<float>(label->width()) / 2.0f;
+    const float box_right = box->transform().localPosition().x + static_cast<float>(box->width()) / 2.0f;
+    EXPECT_GE(label_left, box_right) << id;
+  }
+}
+
+std::string StoredLanguageName(const ::testing::TestParamInfo<int>& info) {
+  static constexpr const char* kNames[] = {"English", "Russian", "Chinese"};
+  return kNames[info.param - 1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionLabelsTest, ::testing::Values(1, 2, 3), StoredLanguageName);
 
 }  // namespace
