@@ -5,6 +5,7 @@
 #include "menus/menu_initial_settings.h"
 #include "menu_scene_fixture.h"
 #include "platform/runtime/application.h"
+#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_popup_list.h"
 #include "platform/ui/ui_sprite.h"
@@ -185,6 +186,22 @@ TEST_F(MenuSceneTest, TheDoubleTapToggleInItsOwnPanelIsDrawnAboveTheScreen) {
   host_->Tap(platform::ui::WidgetScreenCenter("UI Root/SettingsMenu/spr_DoubleCklick/opt_DoubleCklick"));
   host_->Step(2);
   EXPECT_TRUE(toggle->value());
+}
+
+TEST_F(MenuSceneTest, TheOpenLanguageListHidesTheSettingsBehindIt) {
+  LaunchReturning();
+  Click("MainMenu/button_settings");
+  auto* popup = On<platform::UIPopupList>("SettingsMenu/opt_Lang");
+  ASSERT_NE(popup, nullptr);
+  popup->Open();
+  int rows = 0;
+  for (const platform::UIDrawItem& item : platform::BuildDrawList()) {
+    if (item.widget != nullptr || item.kind != platform::UIDrawItem::Kind::Sprite) continue;
+    ++rows;
+    EXPECT_FLOAT_EQ(item.color.a, 1.0f) << "row " << rows;
+  }
+  EXPECT_EQ(rows, 3);
+  popup->Close();
 }
 
 // The option toggles of the game options in each language: every label fits the

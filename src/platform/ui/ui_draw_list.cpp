@@ -13,8 +13,8 @@
 namespace platform {
 namespace {
 
-constexpr Color kPopupRowColor{0.15f, 0.15f, 0.15f, 0.95f};
-constexpr Color kPopupChosenRowColor{0.3f, 0.3f, 0.45f, 0.95f};
+constexpr Color kPopupRowColor{0.15f, 0.15f, 0.15f, 1.0f};
+constexpr Color kPopupChosenRowColor{0.3f, 0.3f, 0.45f, 1.0f};
 constexpr int kPopupFontSize = 24;
 
 struct Keyed {
