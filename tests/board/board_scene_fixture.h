@@ -12,6 +12,15 @@
 
 class BoardSceneTest : public GameSceneTest {
  protected:
+  // White is the local side unless the options choose: with no choice the side
+  // would be drawn from the device's generator, whose sequence other draws move.
+  void StartGame(GameMode mode, const std::function<void(SessionManager::State&)>& options = {}) {
+    GameSceneTest::StartGame(mode, [&](SessionManager::State& s) {
+      s.opt_side = 1;
+      if (options) options(s);
+    });
+  }
+
   // Two players on one device: every press is the local side's.
   void StartTwoPlayers(const std::function<void(SessionManager::State&)>& options = {}) {
     StartGame(GameMode::TwoP, options);
