@@ -2,9 +2,11 @@
 // markers on the one- and two-player buttons and the version at the foot.
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
+#include "menus/fit_label_width.h"
 #include "menus/menu_main.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
+#include "platform/ui/ui_label.h"
 
 using platform::GameObject;
 namespace w = menu_widgets;
@@ -14,11 +16,21 @@ namespace {
 constexpr float kFirstButtonY = 300.0f;
 constexpr float kButtonSpacing = 130.0f;
 
-// A small marker at the right end of a mode button.
+constexpr platform::Vector2 kBadgeSize{150.0f, 36.0f};
+constexpr int kBadgeFont = 20;
+
+// A small tab on the top edge at the right end of a mode button: it stands clear
+// of the button's centred text and of the button above, and its word shrinks to
+// fit the tab in every language.
 GameObject& SavedGameMarker(GameObject& button) {
-  GameObject& marker = w::Node("loadGameIcon", button, {w::kButtonWidth / 2.0f - 70.0f, 0.0f});
-  w::Sprite("badge", marker, {}, {120.0f, 44.0f}, w::kAccent);
-  w::Text("menu_saved_game", marker, {}, 24).SetColor(w::kBackground);
+  GameObject& marker = w::Node("loadGameIcon", button,
+                               {w::kButtonWidth / 2.0f - kBadgeSize.x / 2.0f - 8.0f, w::kButtonHeight / 2.0f});
+  w::Sprite("badge", marker, {}, kBadgeSize, w::kAccent);
+  platform::UILabel& word = w::Text("menu_saved_game", marker, {}, kBadgeFont);
+  word.SetColor(w::kBackground);
+  word.SetEffectStyle(platform::UILabelEffect::None);  // a dark outline would smear dark text
+  word.SetSize(static_cast<int>(kBadgeSize.x) - 12, static_cast<int>(kBadgeSize.y));
+  word.gameObject().AddComponent<FitLabelWidth>().full_font_size = kBadgeFont;
   return marker;
 }
 
