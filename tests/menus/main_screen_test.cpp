@@ -45,11 +45,6 @@ TEST_P(SavedGameBadgeTest, TheBadgeLeavesTheButtonWordAndTheButtonAboveClear) {
   EXPECT_LE(badge_word->PrintedSize().x, static_cast<float>(badge->width())) << badge_word->text();
 }
 
-std::string StoredLanguageName(const ::testing::TestParamInfo<int>& info) {
-  static constexpr const char* kNames[] = {"English", "Russian", "Chinese"};
-  return kNames[info.param - 1];
-}
-
 INSTANTIATE_TEST_SUITE_P(Languages, SavedGameBadgeTest, ::testing::Values(1, 2, 3), StoredLanguageName);
 
 }  // namespace

@@ -166,3 +166,9 @@ inline void MenuSceneTest::ExpectOnlyScreen(const std::string& name) {
     EXPECT_EQ(Shown(screen), name == screen) << screen;
   }
 }
+
+// Names the cases of a test run once per stored language ("lang_selected2" 1..3).
+inline std::string StoredLanguageName(const ::testing::TestParamInfo<int>& info) {
+  static constexpr const char* kNames[] = {"English", "Russian", "Chinese"};
+  return kNames[info.param - 1];
+}

@@ -228,11 +228,6 @@ TEST_P(OptionLabelsTest, EveryToggleLabelFitsBesideItsCheckbox) {
   }
 }
 
-std::string StoredLanguageName(const ::testing::TestParamInfo<int>& info) {
-  static constexpr const char* kNames[] = {"English", "Russian", "Chinese"};
-  return kNames[info.param - 1];
-}
-
 INSTANTIATE_TEST_SUITE_P(Languages, OptionLabelsTest, ::testing::Values(1, 2, 3), StoredLanguageName);
 
 }  // namespace
