@@ -2,9 +2,7 @@
 //   chess_game [--size WxH] [--data-dir DIR] [--scene N] [--frames N]
 //              [--script FILE [--screenshot-dir DIR]] [--headless]
 #include <charconv>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "platform/runtime/game_object.h"
 #include "session/session_manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/random.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_host.h"
 #include "platform/net/relay_client.h"
@@ -125,15 +124,6 @@ std::string PersistentDataFolder() {
   return (std::filesystem::temp_directory_path() / "chess_game").string();
 }
 
-// The device id and the time of start, mixed, so two installs or two runs
-// never start from the same seed.
-uint64_t RunSeed(const std::string& device_id) {
-  uint64_t seed = std::hash<std::string>{}(device_id);
-  seed ^= static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) +
-          0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
-  return seed;
-}
-
 platform::DeviceOptions DeviceOptionsFor(const Options& options, platform::Clock* clock) {
   platform::DeviceOptions device;
   // Headless runs keep a virtual clock and a fresh folder of their own (the host
@@ -145,7 +135,7 @@ platform::DeviceOptions DeviceOptionsFor(const Options& options, platform::Clock
   if (std::string id = platform::DeviceIdFromMachine(); !id.empty()) device.device_id = id;
   // A player's run draws fresh random numbers (names, ids, the computer's
   // choices); a headless run keeps the fixed seed so it can be repeated.
-  if (!options.headless) device.random_seed = RunSeed(device.device_id);
+  if (!options.headless) device.random_seed = platform::RunSeed(device.device_id);
   return device;
 }
 

@@ -1,8 +1,6 @@
 // Player identity (persistent and per-run ids, server slots), the profile, the
 // location the server reports, the language code and the interface-language choice.
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,18 +26,9 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageFlags[] = {
 
 platform::Random& Rng() { return platform::DeviceContext::Current().random(); }
 
-char RandomLetter(platform::Random& random) { return static_cast<char>('A' + random.Range(0, 26)); }
+char RandomLetter() { return static_cast<char>('A' + Rng().Range(0, 26)); }
 
-// The device's generator starts from the same seed on every install, so what
-// must differ between installs (the player's unique id and generated name) draws
-// from a generator seeded from the device id and the wall clock.
-platform::Random InstallRandom() {
-  const std::string& device = platform::DeviceContext::Current().options().device_id;
-  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-  return platform::Random(std::hash<std::string>{}(device) ^ static_cast<uint64_t>(now));
-}
-
-std::string GeneratedPlayerName() { return "Player" + std::to_string(InstallRandom().Range(100, 999)); }
+std::string GeneratedPlayerName() { return "Player" + std::to_string(Rng().Range(100, 999)); }
 
 // A stable 32-bit string hash (FNV-1a), so the same account id gives the same
 // text on every run and device.
@@ -55,15 +44,14 @@ int32_t HashCode(const std::string& text) {
 }  // namespace
 
 std::string SessionManager::RandomString(int size) {
-  platform::Random random = InstallRandom();
   std::string text;
-  for (int i = 0; i < size; ++i) text += RandomLetter(random);
+  for (int i = 0; i < size; ++i) text += RandomLetter();
   return text;
 }
 
 void SessionManager::GenSessionID() {
   State& s = S();
-  s.id_session = std::string(1, RandomLetter(Rng())) + std::to_string(GAME_VERSION) +
+  s.id_session = std::string(1, RandomLetter()) + std::to_string(GAME_VERSION) +
                  std::to_string(s.server_id_tnet) + std::to_string(s.server_port_photon);
   platform::Log::Info("GenSessionID TN" + std::to_string(s.server_id_tnet) + " PH " +
                       std::to_string(s.server_port_photon));

@@ -1,7 +1,7 @@
 // A fresh install names its player "Player" and three digits and draws a unique
-// id of four letters; installs that start from the same device seed still get
-// different names and ids, so two newcomers neither meet in the lobby under one
-// name nor take each other for themselves.
+// id of four letters; installs seeded as a player's run is seeded get different
+// names and ids, so two newcomers neither meet in the lobby under one name nor
+// take each other for themselves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/clock.h"
+#include "platform/core/random.h"
 #include "platform/runtime/device_context.h"
 #include "session/session_manager.h"
 
@@ -21,7 +22,8 @@ struct Identity {
 Identity FreshInstall(const std::filesystem::path& folder) {
   std::filesystem::remove_all(folder);
   platform::ManualClock clock;
-  platform::DeviceOptions options;  // the default seed and device id, as every desktop install
+  platform::DeviceOptions options;
+  options.random_seed = platform::RunSeed(options.device_id);  // as the program seeds a player's run
   options.persistent_data_path = folder.string();
   options.clock = &clock;
   platform::DeviceContext device(options);
@@ -32,7 +34,7 @@ Identity FreshInstall(const std::filesystem::path& folder) {
   return identity;
 }
 
-TEST(FreshInstall, InstallsWithTheSameSeedGetDifferentNamesAndIds) {
+TEST(FreshInstall, InstallsSeededPerRunGetDifferentNamesAndIds) {
   std::set<std::string> names, ids;
   for (int install = 0; install < 8; ++install) {
     const auto [name, id] =

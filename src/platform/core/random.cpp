@@ -1,5 +1,9 @@
 #include "platform/core/random.h"
 
+#include <chrono>
+#include <functional>
+#include <string_view>
+
 namespace platform {
 namespace {
 
@@ -48,5 +52,11 @@ float Random::Value() {
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+uint64_t RunSeed(std::string_view device_id) {
+  const uint64_t id = std::hash<std::string_view>{}(device_id);
+  const auto now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return id ^ (now + 0x9e3779b97f4a7c15ull + (id << 6) + (id >> 2));
+}
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // Our own arithmetic, not std:: distributions, so sequences are the same on every
 // compiler and library.
 #include <cstdint>
+#include <string_view>
 
 namespace platform {
 
@@ -23,5 +24,9 @@ class Random {
  private:
   uint64_t s_[4];
 };
+
+// A seed for one run of a player's device: its id and the wall-clock time of
+// start mixed, so two installs or two runs never draw the same numbers.
+uint64_t RunSeed(std::string_view device_id);
 
 }  // namespace platform
