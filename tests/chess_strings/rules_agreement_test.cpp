@@ -11,26 +11,11 @@
 #include "chess/san.h"
 #include "chess/square.h"
 #include "chess_strings/ss_converted.h"
+#include "../chess/shuffler.h"
 
 namespace {
 
 using string_square::ss_converted;
-
-// A fixed splitmix64 sequence, so the games are the same on every run.
-class Shuffler {
- public:
-  explicit Shuffler(uint64_t seed) : state_(seed) {}
-  size_t Below(size_t n) { return static_cast<size_t>(Next() % n); }
-
- private:
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  uint64_t state_;
-};
 
 std::string FromTo(const chess::Move& move) { return chess::square::Name(move.from) + chess::square::Name(move.to); }
 
