@@ -22,12 +22,18 @@ struct Keyed {
   UIDrawItem item;
 };
 
-UIDrawItem LabelItem(const UILabel& label) {
+// What every drawn widget carries: its kind, itself, its rectangle and colour.
+UIDrawItem WidgetItem(const UIWidget& widget, UIDrawItem::Kind kind) {
   UIDrawItem item;
-  item.kind = UIDrawItem::Kind::Label;
-  item.widget = &label;
-  item.rect = label.WorldRect();
-  item.color = label.FinalColor();
+  item.kind = kind;
+  item.widget = &widget;
+  item.rect = widget.WorldRect();
+  item.color = widget.FinalColor();
+  return item;
+}
+
+UIDrawItem LabelItem(const UILabel& label) {
+  UIDrawItem item = WidgetItem(label, UIDrawItem::Kind::Label);
   item.runs = label.ProcessedRuns();
   item.fontSize = label.fontSize();
   item.font = label.font();
@@ -39,11 +45,7 @@ UIDrawItem LabelItem(const UILabel& label) {
 }
 
 UIDrawItem SpriteItem(const UISprite& sprite) {
-  UIDrawItem item;
-  item.kind = UIDrawItem::Kind::Sprite;
-  item.widget = &sprite;
-  item.rect = sprite.WorldRect();
-  item.color = sprite.FinalColor();
+  UIDrawItem item = WidgetItem(sprite, UIDrawItem::Kind::Sprite);
   item.atlas = sprite.atlas();
   item.spriteName = sprite.spriteName();
   item.fillAmount = sprite.fillAmount();
