@@ -14,6 +14,13 @@ bool IsSquareName(std::string_view algebraic) {
   return algebraic.size() == 2 && f >= 'a' && f <= 'h' && r >= '1' && r <= '8';
 }
 
+int FischerCastleSide(std::string_view from, std::string_view to) {
+  if (from != "00") return 0;
+  if (to == "**") return 1;
+  if (to == "0*") return -1;
+  return 0;
+}
+
 int FileOf(std::string_view algebraic) { return IsSquareName(algebraic) ? CharAt(algebraic, 0) - 'a' + 1 : 0; }
 int RankOf(std::string_view algebraic) { return IsSquareName(algebraic) ? CharAt(algebraic, 1) - '0' : 0; }
 

@@ -16,6 +16,10 @@ std::string ss_convE2(int ss_vertikali, int ss_horizontali);
 // Rank and file to two-digit: (2, 5) gives "25".
 std::string ss_conv52(int ss_vertikali, int ss_horizontali);
 
+// The side a Chess960 castling code names as its two "squares": +1 for "00" to
+// "**" (king side), -1 for "00" to "0*" (queen side), 0 for anything else.
+int FischerCastleSide(std::string_view from, std::string_view to);
+
 // True for "a1".."h8".
 bool IsSquareName(std::string_view algebraic);
 // File 1..8 and rank 1..8 of an algebraic square; 0 when it names none.

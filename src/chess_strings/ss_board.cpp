@@ -13,7 +13,7 @@ constexpr size_t kEntry = 5;
 char Other(char side) { return side == 'w' ? 'b' : 'w'; }
 }  // namespace
 
-ss_converted::ss_converted() : ss_position(kStartPosition) {}
+ss_converted::ss_converted() : ss_position(kStartPosition) { ss_fisch_castl_save("KQkq"); }
 
 size_t ss_converted::EntryAt(std::string_view square) const {
   if (!IsSquareName(square)) return std::string::npos;
@@ -61,12 +61,23 @@ bool ss_converted::ss_is_emptyline(std::string_view from, std::string_view to) c
   return true;
 }
 
-// A rook that leaves its corner, or is taken there, can no longer castle.
+// A rook that leaves its home square, or is taken there, can no longer castle:
+// the corners in standard chess, the squares of the castling record in Chess960.
 void ss_converted::UpdateRookFlags(std::string_view square) {
-  if (square == "a1") ss_wLRockmoved = true;
-  if (square == "h1") ss_wRRockmoved = true;
-  if (square == "a8") ss_bLRockmoved = true;
-  if (square == "h8") ss_bRRockmoved = true;
+  const bool fischer = ss_fischer;
+  auto is_home = [&](std::string_view tag, std::string_view corner) {
+    return fischer ? square == FischerSquare(tag) : square == corner;
+  };
+  if (is_home("wLR", "a1")) ss_wLRockmoved = true;
+  if (is_home("wRR", "h1")) ss_wRRockmoved = true;
+  if (is_home("bLR", "a8")) ss_bLRockmoved = true;
+  if (is_home("bRR", "h8")) ss_bRRockmoved = true;
+}
+
+void ss_converted::EndTurn(char side, bool reset_halfmove) {
+  ss_halfmove = reset_halfmove ? 0 : ss_halfmove + 1;
+  if (side == 'b') ++ss_fullmove;
+  ss_sidemoves = side == 'w' ? -1 : 1;
 }
 
 void ss_converted::MoveCastlingRook(std::string_view king_to, char side, std::string& steps) {
@@ -82,6 +93,10 @@ void ss_converted::MoveCastlingRook(std::string_view king_to, char side, std::st
 }
 
 void ss_converted::ss_moveto(std::string_view ss_from_at, std::string_view ss_to_at, bool ss_draw) {
+  if (const int castle_side = FischerCastleSide(ss_from_at, ss_to_at)) {
+    if (ss_fischer) MakeFischerCastle(castle_side, ss_draw);
+    return;
+  }
   const std::string from = ss_convE777(ss_from_at);
   const std::string to = ss_convE777(ss_to_at);
   const std::string mover = ss_D_what_at(from);
@@ -97,7 +112,7 @@ void ss_converted::ss_moveto(std::string_view ss_from_at, std::string_view ss_to
   if (piece == 'K') {
     (side == 'w' ? ss_wKingmoved : ss_bKingmoved) = true;
     const bool home = from == (side == 'w' ? "e1" : "e8");
-    if (home && std::abs(FileOf(to) - FileOf(from)) == 2) MoveCastlingRook(to, side, steps);
+    if (!ss_fischer && home && std::abs(FileOf(to) - FileOf(from)) == 2) MoveCastlingRook(to, side, steps);
   }
   std::string promotion;
   if (piece == 'p') {
@@ -118,9 +133,7 @@ void ss_converted::ss_moveto(std::string_view ss_from_at, std::string_view ss_to
   RemoveAt(from);
   Put(side, piece, to);
 
-  ss_halfmove = (mover[1] == 'p' || captured) ? 0 : ss_halfmove + 1;
-  if (side == 'b') ++ss_fullmove;
-  ss_sidemoves = side == 'w' ? -1 : 1;
+  EndTurn(side, mover[1] == 'p' || captured);
   if (ss_draw) {
     ss_moveslist += from + to + promotion;
     ss_moves2do += steps + promotion;

@@ -2,11 +2,14 @@
 // A self-contained chess rules library that keeps the whole position as text:
 // one entry of five characters a piece, "wpe2;" (side, piece letter with "p" for
 // a pawn, algebraic square, ";"), in any order. It knows legal moves with
-// castling, en passant and promotion, check, mate and stalemate, reads and writes
-// FEN, and converts between coordinate moves and SAN.
+// castling, en passant and promotion (also with the shuffled back ranks of
+// Chess960), check, mate and stalemate, reads and writes FEN, and converts
+// between coordinate moves and SAN.
 //
 // Squares are algebraic ("e2") in the queries and the D_ operations, two-digit
 // rank then file ("25") in ss_moveto and ss_can_be_moved. Sides are "w" or "b".
+// In Chess960 mode a castling move is written "000*" (queen side) or "00**"
+// (king side) in every move form: as squares that is "00" to "0*" or "**".
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,10 @@ class ss_converted {
       "wpa2;wpb2;wpc2;wpd2;wpe2;wpf2;wpg2;wph2;wRa1;wNb1;wBc1;wQd1;wKe1;wBf1;wNg1;wRh1;"
       "bpa7;bpb7;bpc7;bpd7;bpe7;bpf7;bpg7;bph7;bRa8;bNb8;bBc8;bQd8;bKe8;bBf8;bNg8;bRh8;";
 
+  // Chess960 castling moves of the side to move, in the move lists' form.
+  static constexpr std::string_view kFischerQueenSide = "000*";
+  static constexpr std::string_view kFischerKingSide = "00**";
+
   ss_converted();
 
   // --- Setting up ---------------------------------------------------------------
@@ -27,9 +34,14 @@ class ss_converted {
   // The whole text or nothing: on a fault the state stays as it was. The text
   // becomes the game's start (ss_start_FEN), and the move lists start empty.
   bool ss_set_FEN(std::string_view ss_fen_str);
-  // Castling letters in the order K, Q, k, q; the half-move clock and the
+  // Castling letters in the order K, Q, k, q (in Chess960 mode a rook that K or Q
+  // would not name is written by its file letter); the half-move clock and the
   // full-move number as the game has counted them from its start.
   std::string ss_get_FEN() const;
+  // Builds ss_fischer_cst from a FEN castling field and the position: a file
+  // letter (A..H white, a..h black) names the castling rook directly; K and Q (k
+  // and q) take the first rook, from the a-file on, on that side of the king.
+  void ss_fisch_castl_save(std::string_view castling);
 
   // --- Moves ----------------------------------------------------------------------
   // Makes the move on the board whatever its legality (the legality test tries
@@ -51,12 +63,14 @@ class ss_converted {
   bool ss_is_mate_to_king(std::string_view ss_ZKcolor, bool ss_just_mate) const;
   // No legal move and not in check.
   bool ss_is_pate_to_king(std::string_view ss_ZWcolor) const;
+  bool ss_D_is_pate_to_king(std::string_view ss_ZWcolor) const;
   // The legal moves of the side to move as algebraic pairs, each followed by ",".
   std::string ss_get_next_moves() const;
 
   // --- Standard algebraic notation -----------------------------------------------
   // The coordinate move ("g1f3", "e7e8[Q]") a SAN text names for the side, or ""
-  // when no legal move fits.
+  // when no legal move fits. Castling answers the king's move with "[0]" after it
+  // ("e1g1[0]", or "00**[0]" in Chess960 mode); move lists read that suffix back.
   std::string ss_from_Crafty_standard(std::string_view ss_move, std::string_view ss_color47) const;
   // Plays the coordinate move ("e2e4", "e7e8[N]") and answers its SAN, with the
   // origin named as far as another piece of the kind could also reach the target
@@ -91,6 +105,10 @@ class ss_converted {
   std::string ss_start_FEN;
   int ss_halfmove = 0;  // half-moves since the last capture or pawn move
   int ss_fullmove = 1;
+  bool ss_fischer = false;
+  // "{wK}" then the white king's entry, "{wLR}" and "{wRR}" then the entries of
+  // the rooks that castle to the queen and king side; the same for black.
+  std::string ss_fischer_cst;
 
  private:
   // The index of the entry standing on the square, or npos.
@@ -106,6 +124,19 @@ class ss_converted {
   std::string KingSquare(char side) const;
   void MoveCastlingRook(std::string_view king_to, char side, std::string& steps);
   void UpdateRookFlags(std::string_view square);
+  // The square of the record's entry after the tag ("wLR"), or "".
+  std::string FischerSquare(std::string_view tag) const;
+  // The castling flags as the record leaves them: a rook it names has not moved.
+  void FlagsFromFischerRecord();
+  bool FischerCastlingAllowed(int castle_side, char side) const;
+  void MakeFischerCastle(int castle_side, bool ss_draw);
+  void FischerCastlingField(char side, std::string& field) const;
+  std::string FirstRook(char side, bool king_side) const;
+  // Moves given either as squares or as a Chess960 castling code, in the form
+  // ss_moveto takes.
+  static std::string TwoDigit(std::string_view square_or_code);
+  void EndTurn(char side, bool reset_halfmove);
+  std::string CheckMark(char mover_side) const;
   std::string Disambiguation(std::string_view from, std::string_view to, char side, char piece) const;
 };
 

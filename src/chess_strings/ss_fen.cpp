@@ -76,19 +76,27 @@ bool ss_converted::ss_set_FEN(std::string_view ss_fen_str) {
   read.ss_position.clear();
   if (!ReadBoard(fields[0], read.ss_position)) return false;
   const std::string_view castling = fields[2];
-  if (castling != "-" && castling.find_first_not_of("KQkq") != std::string_view::npos) return false;
+  // Chess960 also names castling rooks by their files.
+  const std::string_view letters = ss_fischer ? "KQkqABCDEFGHabcdefgh" : "KQkq";
+  if (castling != "-" && castling.find_first_not_of(letters) != std::string_view::npos) return false;
   const std::string_view ep = fields[3];
   if (ep != "-" && (!IsSquareName(ep) || (RankOf(ep) != 3 && RankOf(ep) != 6))) return false;
   if (!ReadCounter(fields[4], read.ss_halfmove) || !ReadCounter(fields[5], read.ss_fullmove)) return false;
 
   read.ss_sidemoves = fields[1] == "b" ? -1 : 1;
-  auto has = [&](char letter) { return castling.find(letter) != std::string_view::npos; };
-  read.ss_wRRockmoved = !has('K');
-  read.ss_wLRockmoved = !has('Q');
-  read.ss_bRRockmoved = !has('k');
-  read.ss_bLRockmoved = !has('q');
-  read.ss_wKingmoved = !has('K') && !has('Q');
-  read.ss_bKingmoved = !has('k') && !has('q');
+  read.ss_fischer = ss_fischer;
+  read.ss_fisch_castl_save(castling);
+  if (ss_fischer) {
+    read.FlagsFromFischerRecord();
+  } else {
+    auto has = [&](char letter) { return castling.find(letter) != std::string_view::npos; };
+    read.ss_wRRockmoved = !has('K');
+    read.ss_wLRockmoved = !has('Q');
+    read.ss_bRRockmoved = !has('k');
+    read.ss_bLRockmoved = !has('q');
+    read.ss_wKingmoved = !has('K') && !has('Q');
+    read.ss_bKingmoved = !has('k') && !has('q');
+  }
   read.ss_lastmovepawn = ep == "-" ? 0 : FileOf(ep);
   read.ss_start_FEN = std::string(ss_fen_str);
   *this = read;
@@ -115,10 +123,15 @@ std::string ss_converted::ss_get_FEN() const {
   }
   fen += ss_sidemoves == 1 ? " w " : " b ";
   std::string castling;
-  if (!ss_wKingmoved && !ss_wRRockmoved) castling += 'K';
-  if (!ss_wKingmoved && !ss_wLRockmoved) castling += 'Q';
-  if (!ss_bKingmoved && !ss_bRRockmoved) castling += 'k';
-  if (!ss_bKingmoved && !ss_bLRockmoved) castling += 'q';
+  if (ss_fischer) {
+    FischerCastlingField('w', castling);
+    FischerCastlingField('b', castling);
+  } else {
+    if (!ss_wKingmoved && !ss_wRRockmoved) castling += 'K';
+    if (!ss_wKingmoved && !ss_wLRockmoved) castling += 'Q';
+    if (!ss_bKingmoved && !ss_bRRockmoved) castling += 'k';
+    if (!ss_bKingmoved && !ss_bLRockmoved) castling += 'q';
+  }
   fen += castling.empty() ? "-" : castling;
   // The square a double step passed, while that pawn still stands where it went.
   const bool white_stepped = ss_sidemoves == -1;

@@ -27,7 +27,8 @@ std::vector<ListedMove> ReadMoveList(std::string_view list, bool& ok) {
       return moves;
     }
     ListedMove move{std::string(list.substr(i, 2)), std::string(list.substr(i + 2, 2)), ""};
-    if (!IsSquareName(move.from) || !IsSquareName(move.to)) {
+    const bool squares = IsSquareName(move.from) && IsSquareName(move.to);
+    if (!squares && FischerCastleSide(move.from, move.to) == 0) {
       ok = false;
       return moves;
     }
@@ -37,7 +38,8 @@ std::vector<ListedMove> ReadMoveList(std::string_view list, bool& ok) {
         ok = false;
         return moves;
       }
-      move.promotion = std::string(1, CharAt(list, i + 1));
+      // "[0]" marks a castling move as the SAN reader answers it; it promotes nothing.
+      if (CharAt(list, i + 1) != '0') move.promotion = std::string(1, CharAt(list, i + 1));
       i += 3;
     }
     moves.push_back(move);
@@ -48,6 +50,11 @@ std::vector<ListedMove> ReadMoveList(std::string_view list, bool& ok) {
 }  // namespace
 
 bool ss_converted::ss_move_to(std::string_view ss_Zstr1, std::string_view ss_Zstr2) {
+  if (FischerCastleSide(ss_Zstr1, ss_Zstr2) != 0) {
+    if (!ss_D_can_be_moved(ss_Zstr1, ss_Zstr2, false)) return false;
+    ss_moveto(ss_Zstr1, ss_Zstr2, true);
+    return true;
+  }
   const std::string mover = ss_D_what_at(ss_Zstr1);
   if (mover.empty() || mover[0] != (ss_sidemoves == 1 ? 'w' : 'b')) return false;
   if (!ss_D_can_be_moved(ss_Zstr1, ss_Zstr2, false)) return false;
@@ -59,7 +66,12 @@ bool ss_converted::ss_set_start_position(std::string_view ss_mlist) {
   bool ok = false;
   const std::vector<ListedMove> moves = ReadMoveList(ss_mlist, ok);
   const std::string start_fen = ss_start_FEN;
-  if (start_fen.empty() || !ss_set_FEN(start_fen)) *this = ss_converted();
+  if (start_fen.empty() || !ss_set_FEN(start_fen)) {
+    // The standard start keeps the mode the game is played in.
+    const bool fischer = ss_fischer;
+    *this = ss_converted();
+    ss_fischer = fischer;
+  }
   for (const ListedMove& move : moves) {
     ss_become = move.promotion;
     const bool played = ss_move_to(move.from, move.to);

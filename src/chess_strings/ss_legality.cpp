@@ -92,11 +92,15 @@ bool ss_converted::CastlingAllowed(std::string_view from, std::string_view to, c
 
 bool ss_converted::KeepsKingSafe(std::string_view from, std::string_view to, char side) const {
   ss_converted trial = *this;
-  trial.ss_moveto(ss_convH888(from), ss_convH888(to), false);
+  trial.ss_moveto(TwoDigit(from), TwoDigit(to), false);
   return !trial.ss_is_check_to_king(std::string(1, side));
 }
 
 bool ss_converted::ss_D_can_be_moved(std::string_view from, std::string_view to, bool ss_just_move_or_eat) const {
+  if (const int castle_side = FischerCastleSide(from, to)) {
+    const char side = SideOf(ss_sidemoves);
+    return FischerCastlingAllowed(castle_side, side) && (ss_just_move_or_eat || KeepsKingSafe(from, to, side));
+  }
   const std::string mover = ss_D_what_at(from);
   if (mover.empty() || !IsSquareName(to) || from == to) return false;
   const char side = mover[0];
@@ -105,7 +109,7 @@ bool ss_converted::ss_D_can_be_moved(std::string_view from, std::string_view to,
   if (mover[1] == 'p') {
     allowed = PawnMayGo(from, to, side);
   } else if (mover[1] == 'K' && std::abs(FileOf(to) - FileOf(from)) == 2 && RankOf(to) == RankOf(from)) {
-    allowed = CastlingAllowed(from, to, side);
+    allowed = !ss_fischer && CastlingAllowed(from, to, side);
   } else {
     allowed = Reaches(from, to, side, mover[1]);
   }
@@ -114,6 +118,7 @@ bool ss_converted::ss_D_can_be_moved(std::string_view from, std::string_view to,
 
 bool ss_converted::ss_can_be_moved(std::string_view ss_from_at, std::string_view ss_to_at,
                                    bool ss_just_move_or_eat) const {
+  if (FischerCastleSide(ss_from_at, ss_to_at) != 0) return ss_D_can_be_moved(ss_from_at, ss_to_at, ss_just_move_or_eat);
   return ss_D_can_be_moved(ss_convE777(ss_from_at), ss_convE777(ss_to_at), ss_just_move_or_eat);
 }
 
@@ -124,6 +129,11 @@ bool ss_converted::ss_is_check_to_king(std::string_view ss_ZKcolor) const {
 }
 
 bool ss_converted::HasLegalMove(char side) const {
+  // Castling can be the only move; it is the side to move's, and so is the question.
+  if (ss_fischer && side == SideOf(ss_sidemoves) &&
+      (ss_D_can_be_moved("00", "**", false) || ss_D_can_be_moved("00", "0*", false))) {
+    return true;
+  }
   for (size_t i = 0; i + kEntry <= ss_position.size(); i += kEntry) {
     if (CharAt(ss_position, i) != side) continue;
     const std::string from = ss_position.substr(i + 2, 2);
@@ -143,6 +153,8 @@ bool ss_converted::ss_is_mate_to_king(std::string_view ss_ZKcolor, bool ss_just_
 bool ss_converted::ss_is_pate_to_king(std::string_view ss_ZWcolor) const {
   return !ss_is_check_to_king(ss_ZWcolor) && !HasLegalMove(CharAt(ss_ZWcolor, 0));
 }
+
+bool ss_converted::ss_D_is_pate_to_king(std::string_view ss_ZWcolor) const { return ss_is_pate_to_king(ss_ZWcolor); }
 
 std::string ss_converted::ss_get_next_moves() const {
   const char side = SideOf(ss_sidemoves);
@@ -166,12 +178,19 @@ std::string ss_converted::ss_get_next_moves() const {
       for (const auto& step : kKnightSteps) probe(from, r + step[0], f + step[1]);
     } else if (piece == 'K') {
       for (const auto& step : kDirections) probe(from, r + step[0], f + step[1]);
-      probe(from, r, f + 2);
-      probe(from, r, f - 2);
+      if (!ss_fischer) {
+        probe(from, r, f + 2);
+        probe(from, r, f - 2);
+      }
     } else {
       for (const auto& step : kDirections) {
         for (int n = 1; n <= 8; ++n) probe(from, r + n * step[0], f + n * step[1]);
       }
+    }
+  }
+  if (ss_fischer) {
+    for (const std::string_view code : {kFischerQueenSide, kFischerKingSide}) {
+      if (ss_D_can_be_moved(code.substr(0, 2), code.substr(2, 2), false)) moves += std::string(code) + ",";
     }
   }
   return moves;

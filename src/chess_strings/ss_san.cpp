@@ -69,8 +69,15 @@ std::string ss_converted::ss_from_Crafty_standard(std::string_view ss_move, std:
   const std::string rank{side == 'w' ? '1' : '8'};
   const std::string king = "e" + rank;
   const std::string bare = WithoutMarks(ss_move);
-  if (bare == "OOO" || bare == "000") return ss_D_can_be_moved(king, "c" + rank, false) ? king + "c" + rank : "";
-  if (bare == "OO" || bare == "00") return ss_D_can_be_moved(king, "g" + rank, false) ? king + "g" + rank : "";
+  const bool queen_side = bare == "OOO" || bare == "000";
+  if (queen_side || bare == "OO" || bare == "00") {
+    if (ss_fischer) {
+      const std::string_view code = queen_side ? kFischerQueenSide : kFischerKingSide;
+      return ss_D_can_be_moved(code.substr(0, 2), code.substr(2, 2), false) ? std::string(code) + "[0]" : "";
+    }
+    const std::string to = (queen_side ? "c" : "g") + rank;
+    return ss_D_can_be_moved(king, to, false) ? king + to + "[0]" : "";
+  }
 
   SanParts parts;
   // A pawn capture written as two files ("ed"): the target's rank is the one the
@@ -122,10 +129,23 @@ std::string ss_converted::Disambiguation(std::string_view from, std::string_view
   return std::string(from);
 }
 
+// The check or mate mark of the move just played.
+std::string ss_converted::CheckMark(char mover_side) const {
+  const std::string other(1, mover_side == 'w' ? 'b' : 'w');
+  if (ss_is_mate_to_king(other, false)) return "#";
+  if (ss_is_check_to_king(other)) return "+";
+  return {};
+}
+
 std::string ss_converted::ss_to_Crafty_standard(std::string_view ss_move, std::string_view ss_color47) {
   const char side = CharAt(ss_color47, 0);
   const std::string from(ss_move.substr(0, 2));
   const std::string to(ss_move.size() >= 4 ? ss_move.substr(2, 2) : std::string_view{});
+  if (const int castle_side = FischerCastleSide(from, to)) {
+    if (side != (ss_sidemoves == 1 ? 'w' : 'b') || !ss_D_can_be_moved(from, to, false)) return {};
+    ss_moveto(from, to, true);
+    return (castle_side > 0 ? "0-0" : "0-0-0") + CheckMark(side);
+  }
   const std::string mover = ss_D_what_at(from);
   if (mover.empty() || mover[0] != side || !ss_D_can_be_moved(from, to, false)) return {};
   const char piece = mover[1];
@@ -150,13 +170,7 @@ std::string ss_converted::ss_to_Crafty_standard(std::string_view ss_move, std::s
   ss_become = std::string(1, chosen);
   ss_moveto(ss_convH888(from), ss_convH888(to), true);
   ss_become = become;
-  const std::string other(1, side == 'w' ? 'b' : 'w');
-  if (ss_is_mate_to_king(other, false)) {
-    san += '#';
-  } else if (ss_is_check_to_king(other)) {
-    san += '+';
-  }
-  return san;
+  return san + CheckMark(side);
 }
 
 }  // namespace string_square

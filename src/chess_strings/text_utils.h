@@ -16,8 +16,16 @@ std::string fromCharCode(int code);
 // The number the text starts with (decimal digits only), or 0 unless it starts
 // with a digit; digits past the ninth are ignored, so the value always fits.
 int parseInt(std::string_view text);
-// Every occurrence of `from` replaced by `to`, in one pass from the left: text
-// the replacement brings in is not searched again, so it always ends.
+// Replaces `from` by `to` until `from` no longer occurs ("aaaa", "aa", "a" gives
+// "a"). When `to` itself holds `from` that would never end, so then it makes a
+// single pass from the left and leaves what the replacement brought in; passes
+// are also bounded, for replacements that keep meeting at the joins.
 std::string ss_ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// The text as HTML with every web address (http://, https:// or www.) turned
+// into a link labelled "link»"; everything else is escaped, so no outside text
+// can add markup of its own.
+std::string ss_ReplUrl(std::string_view text);
+// The text between "[tag]" and the next "[/tag]", or "" when either is missing.
+std::string ss_get_tag(std::string_view str, std::string_view tag);
 
 }  // namespace string_square

@@ -183,10 +183,45 @@ TEST(StringSquareSquaresTest, ConvertsBetweenTheThreeForms) {
   EXPECT_EQ(ss_convE2(0, 5), "");
 }
 
-TEST(StringSquareTextTest, ReplaceAllMakesOnePassAndEnds) {
-  EXPECT_EQ(ss_ReplaceAll("aaaa", "aa", "a"), "aa");
-  EXPECT_EQ(ss_ReplaceAll("a.b.c", ".", ".."), "a..b..c");
-  EXPECT_EQ(ss_ReplaceAll("abc", "", "x"), "abc");
+TEST(StringSquareTextTest, ReplaceAllRepeatsUntilTheTextIsGoneAndAlwaysEnds) {
+  const struct {
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* expected;
+  } cases[] = {
+      {"aaaa", "aa", "a", "a"},             // passes until none is left
+      {"a    b", "  ", " ", "a b"},         // how the PGN reader collapses spaces
+      {"a.b.c", ".", "..", "a..b..c"},      // the replacement holds the text: one pass
+      {"abc", "", "x", "abc"},
+      {"xyz", "q", "r", "xyz"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ss_ReplaceAll(c.text, c.from, c.to), c.expected) << c.text;
+  // A replacement that keeps meeting itself at the joins still ends.
+  EXPECT_FALSE(ss_ReplaceAll("aab", "ab", "bbaa").empty());
+}
+
+TEST(StringSquareTextTest, TagTextIsTheTextBetweenItsMarks) {
+  EXPECT_EQ(ss_get_tag("x[b]bold[/b]y", "b"), "bold");
+  EXPECT_EQ(ss_get_tag("[name][/name]", "name"), "");
+  EXPECT_EQ(ss_get_tag("[b]no end", "b"), "");
+  EXPECT_EQ(ss_get_tag("no start[/b]", "b"), "");
+  EXPECT_EQ(ss_get_tag("[i]one[/i][i]two[/i]", "i"), "one");
+}
+
+TEST(StringSquareTextTest, WebAddressesBecomeLinksAndNothingElseBecomesMarkup) {
+  const struct {
+    const char* text;
+    const char* html;
+  } cases[] = {
+      {"see http://example.org/a?b=1&c=2.", "see <a href=\"http://example.org/a?b=1&amp;c=2\">link\u00bb</a>."},
+      {"www.example.org", "<a href=\"http://www.example.org\">link\u00bb</a>"},
+      {"HTTPS://x.org/\"onclick=", "<a href=\"HTTPS://x.org/\">link\u00bb</a>&quot;onclick="},
+      {"<b>http://</b>", "&lt;b&gt;http://&lt;/b&gt;"},
+      {"nowww.example.org", "nowww.example.org"},
+      {"plain text", "plain text"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ss_ReplUrl(c.text), c.html) << c.text;
 }
 
 TEST(StringSquareTextTest, CharacterAccessIsBoundsChecked) {
