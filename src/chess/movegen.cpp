@@ -1,129 +1,83 @@
 #include "chess/movegen.h"
 
-#include "chess/attack_tables.h"
-#include "chess/square.h"
+#include "chess/king_guard.h"
+#include "chess/ordered_moves.h"
+#include "chess/piece_targets.h"
 
 namespace chess {
 
 namespace {
 
-using attack_tables::kRays;
+bool IsSide(int side) { return side == kWhite || side == kBlack; }
 
-constexpr char kPromotionLetters[4] = {'Q', 'R', 'B', 'N'};
+// The king's steps onto unattacked squares, and castling when not in check.
+Bitboard LegalKingTargets(const Position& pos, const KingGuard& guard) {
+  Bitboard steps = PieceReach(pos, kKing, guard.king, guard.side);
+  Bitboard safe = 0;
+  while (steps != 0) {
+    const int to = PopLowest(steps);
+    if (KingMayStepTo(pos, guard, to)) safe |= Bit(to);
+  }
+  // Castling tests the squares the king crosses itself; it needs no check of its own.
+  if (guard.checkers == 0) safe |= CastlingTargets(pos, guard.king, guard.side);
+  return safe;
+}
 
-void AddTarget(const Position& pos, int from, int to, int side, MoveList& out) {
-  const PieceCode target = pos.At(to);
-  if (target == 0) {
-    out.Add({static_cast<int8_t>(from), static_cast<int8_t>(to), '\0', kQuiet});
-  } else if (SideOf(target) != side) {
-    out.Add({static_cast<int8_t>(from), static_cast<int8_t>(to), '\0', kCapture});
+Bitboard LegalPawnTargets(const Position& pos, const KingGuard& guard, int from) {
+  Bitboard targets = guard.Allow(from, PawnPushes(pos, from, guard.side) | PieceReach(pos, kPawn, from, guard.side));
+  const int ep = EnPassantTarget(pos, from);
+  if (ep >= 0 && EnPassantKeepsKingSafe(pos, guard, from, ep)) targets |= Bit(ep);
+  return targets;
+}
+
+// The targets of the piece on `from` that leave its side's only king unattacked.
+Bitboard LegalTargets(const Position& pos, const KingGuard& guard, int from) {
+  if (from == guard.king) return LegalKingTargets(pos, guard);
+  if (guard.answers == 0) return 0;
+  const PieceType type = TypeOf(pos.At(from));
+  if (type == kPawn) return LegalPawnTargets(pos, guard, from);
+  return guard.Allow(from, PieceReach(pos, type, from, guard.side));
+}
+
+// A side with one king: the guard settles legality from the movement rules.
+void GenerateGuarded(const Position& pos, int side, MoveList& out) {
+  const KingGuard guard = GuardKing(pos, side);
+  Bitboard pieces = pos.Pieces(side);
+  while (pieces != 0) {
+    const int from = PopLowest(pieces);
+    AddPieceMoves(pos, from, LegalTargets(pos, guard, from), true, out);
   }
 }
 
-void AddLeaps(const Position& pos, int from, int side, const attack_tables::SquareList& targets, MoveList& out) {
-  for (int i = 0; i < targets.count; ++i) AddTarget(pos, from, targets.squares[i], side, out);
-}
-
-void AddSlides(const Position& pos, int from, int side, int first_ray, int last_ray, MoveList& out) {
-  for (int d = first_ray; d < last_ray; ++d) {
-    const auto& ray = kRays[from][d];
-    for (int i = 0; i < ray.count; ++i) {
-      const int to = ray.squares[i];
-      AddTarget(pos, from, to, side, out);
-      if (pos.At(to) != 0) break;
+// A side with no king or several: each move is tried on the board.
+void GenerateTried(const Position& pos, int side, MoveList& out) {
+  Position scratch = pos;
+  Bitboard pieces = pos.Pieces(side);
+  while (pieces != 0) {
+    const int from = PopLowest(pieces);
+    MoveList targets;
+    AddPieceMoves(pos, from, PseudoTargets(pos, from), true, targets);
+    for (const Move& move : targets) {
+      if (KeepsKingSafe(scratch, move)) out.Add(move);
     }
   }
 }
 
-struct CastlingPath {
-  int king_from;
-  int king_to;
-  int rook_from;
-  // Squares between king and rook, which must be empty.
-  int between[3];
-  int between_count;
-  // The king's square, the square it passes and its target: none may be attacked.
-  int crossed[3];
-};
-
-constexpr CastlingPath kWhiteShort = {4, 6, 7, {5, 6, -1}, 2, {4, 5, 6}};
-constexpr CastlingPath kWhiteLong = {4, 2, 0, {3, 2, 1}, 3, {4, 3, 2}};
-constexpr CastlingPath kBlackShort = {60, 62, 63, {61, 62, -1}, 2, {60, 61, 62}};
-constexpr CastlingPath kBlackLong = {60, 58, 56, {59, 58, 57}, 3, {60, 59, 58}};
-
-bool CanCastle(const Position& pos, const CastlingPath& path, int side) {
-  if (pos.At(path.king_from) != MakePiece(kKing, side)) return false;
-  if (pos.At(path.rook_from) != MakePiece(kRook, side)) return false;
-  for (int i = 0; i < path.between_count; ++i) {
-    if (pos.At(path.between[i]) != 0) return false;
-  }
-  for (int sq : path.crossed) {
-    if (pos.IsAttacked(sq, -side)) return false;
-  }
-  return true;
+bool HasOneKing(const Position& pos, int side) {
+  const Bitboard kings = pos.Pieces(kKing, side);
+  return kings != 0 && !MoreThanOne(kings);
 }
 
-void AddCastlings(const Position& pos, int from, int side, MoveList& out) {
-  const bool white = side == kWhite;
-  const CastlingPath& short_path = white ? kWhiteShort : kBlackShort;
-  const CastlingPath& long_path = white ? kWhiteLong : kBlackLong;
-  if (from != short_path.king_from) return;
-  const bool short_right = white ? pos.castling.white_kingside : pos.castling.black_kingside;
-  const bool long_right = white ? pos.castling.white_queenside : pos.castling.black_queenside;
-  if (short_right && CanCastle(pos, short_path, side)) {
-    out.Add({static_cast<int8_t>(from), static_cast<int8_t>(short_path.king_to), '\0', kCastling});
-  }
-  if (long_right && CanCastle(pos, long_path, side)) {
-    out.Add({static_cast<int8_t>(from), static_cast<int8_t>(long_path.king_to), '\0', kCastling});
-  }
-}
-
-void AddPawnMoves(const Position& pos, int from, int side, MoveList& out) {
-  const int forward = side == kWhite ? 8 : -8;
-  const int start_rank = side == kWhite ? 1 : 6;
-  const int one = from + forward;
-  if (!square::IsValid(one)) return;
-  if (pos.At(one) == 0) {
-    out.Add({static_cast<int8_t>(from), static_cast<int8_t>(one), '\0', kQuiet});
-    const int two = one + forward;
-    if (square::Rank(from) == start_rank && pos.At(two) == 0) {
-      out.Add({static_cast<int8_t>(from), static_cast<int8_t>(two), '\0', kQuiet});
-    }
-  }
-  const int file = square::File(from);
-  for (int aside : {-1, +1}) {
-    if (file + aside < 0 || file + aside > 7) continue;
-    const int to = one + aside;
-    const PieceCode target = pos.At(to);
-    if ((target != 0 && SideOf(target) != side) || pos.IsEnPassantCapture(from, to)) {
-      out.Add({static_cast<int8_t>(from), static_cast<int8_t>(to), '\0', kCapture});
-    }
-  }
-}
-
-bool IsPromotion(const Position& pos, const Move& move) {
-  if (TypeOf(pos.At(move.from)) != kPawn) return false;
-  const int rank = square::Rank(move.to);
-  return rank == 0 || rank == 7;
+void GenerateFor(const Position& pos, int side, MoveList& out) {
+  if (!IsSide(side)) return;
+  if (HasOneKing(pos, side)) GenerateGuarded(pos, side, out);
+  else GenerateTried(pos, side, out);
 }
 
 }  // namespace
 
 void GeneratePieceTargets(const Position& pos, int from, MoveList& out) {
-  const PieceCode piece = pos.At(from);
-  const int side = SideOf(piece);
-  switch (TypeOf(piece)) {
-    case kPawn: AddPawnMoves(pos, from, side, out); break;
-    case kKnight: AddLeaps(pos, from, side, attack_tables::kKnightTargets[from], out); break;
-    case kBishop: AddSlides(pos, from, side, attack_tables::kFirstDiagonalRay, attack_tables::kRayCount, out); break;
-    case kRook: AddSlides(pos, from, side, 0, attack_tables::kFirstDiagonalRay, out); break;
-    case kQueen: AddSlides(pos, from, side, 0, attack_tables::kRayCount, out); break;
-    case kKing:
-      AddLeaps(pos, from, side, attack_tables::kKingTargets[from], out);
-      AddCastlings(pos, from, side, out);
-      break;
-    case kNoPiece: break;
-  }
+  AddPieceMoves(pos, from, PseudoTargets(pos, from), false, out);
 }
 
 bool KeepsKingSafe(Position& pos, const Move& move) {
@@ -134,38 +88,20 @@ bool KeepsKingSafe(Position& pos, const Move& move) {
   return safe;
 }
 
-void GenerateLegalMoves(const Position& pos, MoveList& out) {
-  Position scratch = pos;
-  for (int from = 0; from < 64; ++from) {
-    if (SideOf(pos.At(from)) != pos.active_side) continue;
-    MoveList targets;
-    GeneratePieceTargets(pos, from, targets);
-    for (const Move& move : targets) {
-      if (!KeepsKingSafe(scratch, move)) continue;
-      if (!IsPromotion(pos, move)) {
-        out.Add(move);
-        continue;
-      }
-      for (char letter : kPromotionLetters) {
-        Move promotion = move;
-        promotion.promotion = letter;
-        out.Add(promotion);
-      }
-    }
-  }
-}
+void GenerateLegalMoves(const Position& pos, MoveList& out) { GenerateFor(pos, pos.active_side, out); }
 
 bool HasLegalMove(const Position& pos, int side) {
-  Position scratch = pos;
-  for (int from = 0; from < 64; ++from) {
-    if (SideOf(pos.At(from)) != side) continue;
-    MoveList targets;
-    GeneratePieceTargets(pos, from, targets);
-    for (const Move& move : targets) {
-      if (KeepsKingSafe(scratch, move)) return true;
+  if (IsSide(side) && HasOneKing(pos, side)) {
+    const KingGuard guard = GuardKing(pos, side);
+    Bitboard pieces = pos.Pieces(side);
+    while (pieces != 0) {
+      if (LegalTargets(pos, guard, PopLowest(pieces)) != 0) return true;
     }
+    return false;
   }
-  return false;
+  MoveList moves;
+  GenerateFor(pos, side, moves);
+  return !moves.empty();
 }
 
 }  // namespace chess

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "chess/attack_tables.h"
+#include "chess/attack_bitboards.h"
+#include "chess/sliding_attacks.h"
 #include "chess/square.h"
 
 namespace chess {
@@ -14,19 +15,8 @@ constexpr int kE8 = 60, kA8 = 56, kH8 = 63;
 
 constexpr PieceType kBackRank[8] = {kRook, kKnight, kBishop, kQueen, kKing, kBishop, kKnight, kRook};
 
-bool SliderAttacks(const std::array<attack_tables::Ray, attack_tables::kRayCount>& rays, int first, int last,
-                   const Position& pos, PieceCode slider, PieceCode queen) {
-  for (int d = first; d < last; ++d) {
-    const auto& ray = rays[d];
-    for (int i = 0; i < ray.count; ++i) {
-      const PieceCode piece = pos.At(ray.squares[i]);
-      if (piece == 0) continue;
-      if (piece == slider || piece == queen) return true;
-      break;
-    }
-  }
-  return false;
-}
+// The squares whose every touch may end a castling right: the kings' and rooks' homes.
+constexpr Bitboard kCastlingHomes = Bit(kE1) | Bit(kA1) | Bit(kH1) | Bit(kE8) | Bit(kA8) | Bit(kH8);
 
 }  // namespace
 
@@ -53,42 +43,33 @@ Position Position::Start() {
 }
 
 void Position::Put(int sq, PieceCode piece) {
-  const bool touches_king = TypeOf(board_[sq]) == kKing || TypeOf(piece) == kKing;
+  Lift(sq);
+  Place(sq, piece);
+}
+
+void Position::Place(int sq, PieceCode piece) {
+  if (piece == 0) return;
   board_[sq] = piece;
-  if (touches_king) RescanKings();
+  by_side_[SideIndex(piece)] |= Bit(sq);
+  by_type_[TypeOf(piece)] |= Bit(sq);
 }
 
-void Position::RescanKings() {
-  king_squares_ = {-1, -1};
-  for (int sq = 0; sq < 64; ++sq) {
-    if (TypeOf(board_[sq]) == kKing) king_squares_[SideIndex(SideOf(board_[sq]))] = static_cast<int8_t>(sq);
-  }
+void Position::Lift(int sq) {
+  const PieceCode piece = board_[sq];
+  if (piece == 0) return;
+  board_[sq] = 0;
+  by_side_[SideIndex(piece)] &= ~Bit(sq);
+  by_type_[TypeOf(piece)] &= ~Bit(sq);
 }
 
-bool Position::IsAttacked(int sq, int by_side) const {
-  using namespace attack_tables;
-  const int file = square::File(sq);
-  const PieceCode pawn = MakePiece(kPawn, by_side);
-  // A white pawn attacks from the rank below, a black one from the rank above.
-  const int behind = by_side == kWhite ? -8 : 8;
-  const int left = sq + behind - 1;
-  const int right = sq + behind + 1;
-  if (file > 0 && square::IsValid(left) && board_[left] == pawn) return true;
-  if (file < 7 && square::IsValid(right) && board_[right] == pawn) return true;
-
-  const PieceCode knight = MakePiece(kKnight, by_side);
-  const auto& knights = kKnightTargets[sq];
-  for (int i = 0; i < knights.count; ++i) {
-    if (board_[knights.squares[i]] == knight) return true;
-  }
-  const PieceCode king = MakePiece(kKing, by_side);
-  const auto& kings = kKingTargets[sq];
-  for (int i = 0; i < kings.count; ++i) {
-    if (board_[kings.squares[i]] == king) return true;
-  }
-  const PieceCode queen = MakePiece(kQueen, by_side);
-  return SliderAttacks(kRays[sq], 0, kFirstDiagonalRay, *this, MakePiece(kRook, by_side), queen) ||
-         SliderAttacks(kRays[sq], kFirstDiagonalRay, kRayCount, *this, MakePiece(kBishop, by_side), queen);
+Bitboard Position::AttackersOf(int sq, Bitboard occupied) const {
+  using namespace attack_bitboards;
+  const Bitboard rook_likes = by_type_[kRook] | by_type_[kQueen];
+  const Bitboard bishop_likes = by_type_[kBishop] | by_type_[kQueen];
+  // A white pawn attacks the square from where a black pawn on it would attack, and the reverse.
+  const Bitboard pawns = (kPawnAttacks[1][sq] & Pieces(kPawn, kWhite)) | (kPawnAttacks[0][sq] & Pieces(kPawn, kBlack));
+  return pawns | (kKnightAttacks[sq] & by_type_[kKnight]) | (kKingAttacks[sq] & by_type_[kKing]) |
+         (sliding::RookAttacks(sq, occupied) & rook_likes) | (sliding::BishopAttacks(sq, occupied) & bishop_likes);
 }
 
 bool Position::InCheck(int side) const {
@@ -112,37 +93,35 @@ Position::Undo Position::Make(const Move& move) {
   const int to = move.to;
   const PieceCode piece = board_[from];
   const int side = SideOf(piece);
-  Undo undo{piece, board_[to], static_cast<int8_t>(to), castling, enpassant_square, halfmove, fullmove, king_squares_};
+  Undo undo{piece, board_[to], static_cast<int8_t>(to), castling, enpassant_square, halfmove, fullmove};
 
   if (IsEnPassantCapture(from, to)) {
     undo.captured_square = static_cast<int8_t>(EnPassantHost(to));
     undo.captured = board_[undo.captured_square];
-    board_[undo.captured_square] = 0;
   }
-  board_[to] = move.promotion != '\0' ? MakePiece(TypeFromLetter(move.promotion), side) : piece;
-  board_[from] = 0;
+  Lift(undo.captured_square);
+  Lift(from);
+  Place(to, move.promotion != '\0' ? MakePiece(TypeFromLetter(move.promotion), side) : piece);
   if (move.code == kCastling) MoveCastlingRook(to, false);
 
-  UpdateCastlingRights(from, to);
+  if ((Bit(from) | Bit(to)) & kCastlingHomes) UpdateCastlingRights(from, to);
   const bool pawn_move = TypeOf(piece) == kPawn;
   enpassant_square = pawn_move && std::abs(to - from) == 16 ? (from + to) / 2 : -1;
   halfmove = (pawn_move || undo.captured != 0) ? 0 : halfmove + 1;
   if (side == kBlack) ++fullmove;
   active_side = -active_side;
-  if (TypeOf(piece) == kKing || TypeOf(undo.captured) == kKing) RescanKings();
   return undo;
 }
 
 void Position::TakeBack(const Move& move, const Undo& undo) {
   if (move.code == kCastling) MoveCastlingRook(move.to, true);
-  board_[move.to] = 0;
-  board_[move.from] = undo.moved;
-  board_[undo.captured_square] = undo.captured;
+  Lift(move.to);
+  Place(move.from, undo.moved);
+  Place(undo.captured_square, undo.captured);
   castling = undo.castling;
   enpassant_square = undo.enpassant_square;
   halfmove = undo.halfmove;
   fullmove = undo.fullmove;
-  king_squares_ = undo.king_squares;
   active_side = -active_side;
 }
 
@@ -151,8 +130,9 @@ void Position::MoveCastlingRook(int king_target, bool back) {
   if (rook.from < 0) return;
   const int origin = back ? rook.to : rook.from;
   const int target = back ? rook.from : rook.to;
-  board_[target] = board_[origin];
-  board_[origin] = 0;
+  const PieceCode piece = board_[origin];
+  Lift(origin);
+  Put(target, piece);
 }
 
 // Rights go by squares: anything leaving the king's home square, or leaving or

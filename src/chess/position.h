@@ -2,10 +2,12 @@
 // A chess position without side effects: the 64 squares, the side to move,
 // castling rights, en-passant square and move counters. It can be copied,
 // compared and changed by making and taking back moves; it logs nothing and
-// knows nothing of the game around it.
+// knows nothing of the game around it. Beside the squares it keeps the set of
+// squares of each side and of each piece type, which the move generation reads.
 #include <array>
 #include <cstdint>
 
+#include "chess/bitboard.h"
 #include "chess/move.h"
 #include "chess/piece.h"
 
@@ -31,7 +33,6 @@ class Position {
     int enpassant_square = -1;
     int halfmove = 0;
     int fullmove = 1;
-    std::array<int8_t, 2> king_squares{};
   };
 
   // An empty board with white to move and no rights.
@@ -42,11 +43,22 @@ class Position {
   void Put(int sq, PieceCode piece);
   // The square of the side's king (the last one in square order should a
   // position hold several), -1 when it has none.
-  int KingSquare(int side) const { return king_squares_[SideIndex(side)]; }
+  int KingSquare(int side) const {
+    const Bitboard kings = Pieces(kKing, side);
+    return kings != 0 ? HighestSquare(kings) : -1;
+  }
 
-  // True when a piece of `by_side` attacks the square: an adjacent king, a knight,
-  // a slider with a free line, or a pawn diagonally forward of it.
-  bool IsAttacked(int sq, int by_side) const;
+  Bitboard Occupied() const { return by_side_[0] | by_side_[1]; }
+  Bitboard Pieces(int side) const { return by_side_[SideIndex(side)]; }
+  Bitboard Pieces(PieceType type, int side) const { return by_type_[type] & Pieces(side); }
+  Bitboard PiecesOfType(PieceType type) const { return by_type_[type]; }
+
+  // The pieces of either side that attack the square when the squares of
+  // `occupied` are taken as the only ones that block: an adjacent king, a
+  // knight, a slider with a free line, or a pawn diagonally forward of it.
+  Bitboard AttackersOf(int sq, Bitboard occupied) const;
+  // True when a piece of `by_side` attacks the square.
+  bool IsAttacked(int sq, int by_side) const { return (AttackersOf(sq, Occupied()) & Pieces(by_side)) != 0; }
   // A side without a king is never in check.
   bool InCheck(int side) const;
 
@@ -74,12 +86,16 @@ class Position {
 
  private:
   static int SideIndex(int side) { return side > 0 ? 0 : 1; }
-  void RescanKings();
+  // Place expects an empty square; both do nothing for an empty piece code.
+  void Place(int sq, PieceCode piece);
+  void Lift(int sq);
   void UpdateCastlingRights(int from, int to);
   void MoveCastlingRook(int king_target, bool back);
 
   std::array<PieceCode, 64> board_{};
-  std::array<int8_t, 2> king_squares_{-1, -1};
+  std::array<Bitboard, 2> by_side_{};
+  // Indexed by PieceType; slot 0 stays empty.
+  std::array<Bitboard, 7> by_type_{};
 };
 
 // The rook of a castling, by the king's target square (c1, g1, c8, g8).
