@@ -30,12 +30,6 @@ Bitboard PinnedPieces(const Position& pos, int king, int side) {
 
 }  // namespace
 
-Bitboard KingGuard::Allow(int from, Bitboard targets) const {
-  targets &= answers;
-  if (Contains(pinned, from)) targets &= kLines.line[king][from];
-  return targets;
-}
-
 KingGuard GuardKing(const Position& pos, int side) {
   KingGuard guard;
   guard.side = side;

@@ -3,6 +3,7 @@
 // move answers a check, the pieces pinned to the king with the line each must
 // keep to, and whether the king itself may step to a square. With these the
 // legal moves come out of the movement rules without trying them on the board.
+#include "chess/attack_bitboards.h"
 #include "chess/bitboard.h"
 #include "chess/position.h"
 
@@ -21,7 +22,11 @@ struct KingGuard {
 
   // The targets of the side's piece on `from` that keep the king safe, of those
   // the movement rules give (an en-passant capture is tested on its own).
-  Bitboard Allow(int from, Bitboard targets) const;
+  Bitboard Allow(int from, Bitboard targets) const {
+    targets &= answers;
+    if (Contains(pinned, from)) targets &= attack_bitboards::kLines.line[king][from];
+    return targets;
+  }
 };
 
 // For a side with exactly one king.

@@ -40,13 +40,23 @@ Bitboard LegalTargets(const Position& pos, const KingGuard& guard, int from) {
 }
 
 // A side with one king: the guard settles legality from the movement rules.
-void GenerateGuarded(const Position& pos, int side, MoveList& out) {
+// Visits the legal targets of each piece of the side in square order; stops
+// when the visitor returns false.
+template <typename Visit>
+void VisitGuarded(const Position& pos, int side, Visit visit) {
   const KingGuard guard = GuardKing(pos, side);
   Bitboard pieces = pos.Pieces(side);
   while (pieces != 0) {
     const int from = PopLowest(pieces);
-    AddPieceMoves(pos, from, LegalTargets(pos, guard, from), true, out);
+    if (!visit(from, LegalTargets(pos, guard, from))) return;
   }
+}
+
+void GenerateGuarded(const Position& pos, int side, MoveList& out) {
+  VisitGuarded(pos, side, [&](int from, Bitboard targets) {
+    AddPieceMoves(pos, from, targets, true, out);
+    return true;
+  });
 }
 
 // A side with no king or several: each move is tried on the board.
@@ -90,14 +100,29 @@ bool KeepsKingSafe(Position& pos, const Move& move) {
 
 void GenerateLegalMoves(const Position& pos, MoveList& out) { GenerateFor(pos, pos.active_side, out); }
 
+size_t CountLegalMoves(const Position& pos) {
+  const int side = pos.active_side;
+  if (IsSide(side) && HasOneKing(pos, side)) {
+    size_t count = 0;
+    VisitGuarded(pos, side, [&](int from, Bitboard targets) {
+      count += static_cast<size_t>(CountPieceMoves(pos, from, targets));
+      return true;
+    });
+    return count;
+  }
+  MoveList moves;
+  GenerateFor(pos, side, moves);
+  return moves.size();
+}
+
 bool HasLegalMove(const Position& pos, int side) {
   if (IsSide(side) && HasOneKing(pos, side)) {
-    const KingGuard guard = GuardKing(pos, side);
-    Bitboard pieces = pos.Pieces(side);
-    while (pieces != 0) {
-      if (LegalTargets(pos, guard, PopLowest(pieces)) != 0) return true;
-    }
-    return false;
+    bool found = false;
+    VisitGuarded(pos, side, [&](int, Bitboard targets) {
+      found = targets != 0;
+      return !found;
+    });
+    return found;
   }
   MoveList moves;
   GenerateFor(pos, side, moves);

@@ -1,6 +1,8 @@
 #pragma once
 // Move generation by the movement rules of each piece, and the own-king test
 // that separates the legal moves from the rest.
+#include <cstddef>
+
 #include "chess/move.h"
 #include "chess/position.h"
 
@@ -19,6 +21,9 @@ bool KeepsKingSafe(Position& pos, const Move& move);
 // Every legal move of the side to move; a promotion counts as four moves, one
 // per piece letter "Q", "R", "B", "N".
 void GenerateLegalMoves(const Position& pos, MoveList& out);
+
+// The number of moves GenerateLegalMoves gives, counted without making the list.
+size_t CountLegalMoves(const Position& pos);
 
 // True when the side has at least one legal move.
 bool HasLegalMove(const Position& pos, int side);

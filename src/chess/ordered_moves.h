@@ -17,4 +17,13 @@ namespace chess {
 // without it one move without a letter.
 void AddPieceMoves(const Position& pos, int from, Bitboard targets, bool expand_promotions, MoveList& out);
 
+// How many moves AddPieceMoves adds with `expand_promotions`, without making them.
+inline int CountPieceMoves(const Position& pos, int from, Bitboard targets) {
+  constexpr Bitboard kLastRanks = 0xFF000000000000FFULL;
+  const int count = CountSquares(targets);
+  // A pawn's targets lie on one rank: all of them promote, or none.
+  const bool promotes = TypeOf(pos.At(from)) == kPawn && (targets & kLastRanks) != 0;
+  return promotes ? count * 4 : count;
+}
+
 }  // namespace chess

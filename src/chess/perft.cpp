@@ -7,9 +7,9 @@ namespace chess {
 namespace {
 
 uint64_t CountLeaves(Position& pos, int depth) {
+  if (depth == 1) return CountLegalMoves(pos);
   MoveList moves;
   GenerateLegalMoves(pos, moves);
-  if (depth == 1) return moves.size();
   uint64_t nodes = 0;
   for (const Move& move : moves) {
     const Position::Undo undo = pos.Make(move);

@@ -1,9 +1,5 @@
 #include "chess/piece_targets.h"
 
-#include "chess/attack_bitboards.h"
-#include "chess/sliding_attacks.h"
-#include "chess/square.h"
-
 namespace chess {
 
 namespace {
@@ -34,40 +30,6 @@ bool CanCastle(const Position& pos, const CastlingPath& path, int side) {
 }
 
 }  // namespace
-
-Bitboard PawnPushes(const Position& pos, int from, int side) {
-  const int forward = side == kWhite ? 8 : -8;
-  const int one = from + forward;
-  const Bitboard empty = ~pos.Occupied();
-  if (!square::IsValid(one) || !Contains(empty, one)) return 0;
-  const int start_rank = side == kWhite ? 1 : 6;
-  const int two = one + forward;
-  if (square::Rank(from) == start_rank && Contains(empty, two)) return Bit(one) | Bit(two);
-  return Bit(one);
-}
-
-Bitboard PieceReach(const Position& pos, PieceType type, int from, int side) {
-  using namespace attack_bitboards;
-  const Bitboard occupied = pos.Occupied();
-  const Bitboard not_own = ~pos.Pieces(side);
-  switch (type) {
-    case kPawn: return kPawnAttacks[side == kWhite ? 0 : 1][from] & pos.Pieces(-side);
-    case kKnight: return kKnightAttacks[from] & not_own;
-    case kBishop: return sliding::BishopAttacks(from, occupied) & not_own;
-    case kRook: return sliding::RookAttacks(from, occupied) & not_own;
-    case kQueen: return sliding::QueenAttacks(from, occupied) & not_own;
-    case kKing: return kKingAttacks[from] & not_own;
-    case kNoPiece: break;
-  }
-  return 0;
-}
-
-int EnPassantTarget(const Position& pos, int from) {
-  const int ep = pos.enpassant_square;
-  const int side_index = pos.At(from) > 0 ? 0 : 1;
-  if (!square::IsValid(ep) || !Contains(attack_bitboards::kPawnAttacks[side_index][from], ep)) return -1;
-  return pos.IsEnPassantCapture(from, ep) ? ep : -1;
-}
 
 Bitboard CastlingTargets(const Position& pos, int from, int side) {
   const bool white = side == kWhite;
