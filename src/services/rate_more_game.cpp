@@ -6,8 +6,9 @@
 #include "services/vireo_sdk.h"
 
 void RateMoreGame::Update() {
+  if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
   if (platform::FindObjectOfType<BackButton>() != nullptr) return;  // a shown way back takes the key
-  if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) OnQuit();
+  OnQuit();
 }
 
 void RateMoreGame::OnQuit() { VireoSdk::OnQuitGame(); }

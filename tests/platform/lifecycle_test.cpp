@@ -99,6 +99,36 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndSkipUpdates) {
   EXPECT_EQ(journal_, (Calls{"c.OnDisable", "c.OnEnable"}));
 }
 
+// Shows a hidden object during its own Update.
+class Revealer : public Component {
+ public:
+  explicit Revealer(GameObject* hidden) : hidden_(hidden) {}
+  void Update() override { hidden_->SetActive(true); }
+
+ private:
+  GameObject* hidden_;
+};
+
+TEST_F(LifecycleTest, AComponentThatBecomesLiveAfterFramesOfWaitingStartsBeforeItsFirstUpdate) {
+  Probe* disabled = nullptr;
+  host_.Run([&] {
+    GameObject& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Probe>(&journal_, "shown");
+    disabled = &GameObject::Create("d").AddComponent<Probe>(&journal_, "enabled");
+    disabled->SetEnabled(false);
+    GameObject::Create("r").AddComponent<Revealer>(&hidden);
+  });
+  journal_.clear();
+  host_.Step(3);  // the revealer shows the object in the first frame
+  EXPECT_EQ(journal_, (Calls{"shown.Awake", "shown.OnEnable", "shown.Start", "shown.Update", "shown.LateUpdate",
+                             "shown.Update", "shown.LateUpdate"}));
+  journal_.clear();
+  host_.Run([&] { disabled->SetEnabled(true); });
+  host_.Step();
+  EXPECT_EQ(CallsOf(journal_, "Start"), (Calls{"enabled.Start"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentsGetNoUpdates) {
   Probe* probe = nullptr;
   host_.Run([&] { probe = &GameObject::Create("a").AddComponent<Probe>(&journal_, "a"); });

@@ -186,5 +186,48 @@ TEST(FindTest, FindsActiveObjectsByNamePathAndTag) {
   });
 }
 
+class Base : public Component {};
+class Derived : public Base {};
+
+TEST(FindTest, FindsTheFirstComponentOfATypeOnAnActiveObjectAsObjectsComeAndGo) {
+  HeadlessHost host;
+  host.Run([] {
+    EXPECT_EQ(FindObjectOfType<Base>(), nullptr);  // asked before any exists
+    GameObject& older = GameObject::Create("older");
+    GameObject& newer = GameObject::Create("newer");
+    Derived& on_newer = newer.AddComponent<Derived>();
+    EXPECT_EQ(FindObjectOfType<Base>(), &on_newer);  // a derived class counts
+    // Added later to the older object, it still comes first by object creation.
+    Base& on_older = older.AddComponent<Base>();
+    EXPECT_EQ(FindObjectOfType<Base>(), &on_older);
+    EXPECT_EQ(FindObjectOfType<Derived>(), &on_newer);
+    older.SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Base>(), &on_newer);
+    older.SetActive(true);
+    DestroyImmediate(on_older);
+    EXPECT_EQ(FindObjectOfType<Base>(), &on_newer);
+    Destroy(newer);  // at the end of the frame
+    EXPECT_EQ(FindObjectOfType<Base>(), &on_newer);
+  });
+  host.Step();
+  host.Run([] {
+    EXPECT_EQ(FindObjectOfType<Base>(), nullptr);
+    GameObject& parent = GameObject::Create("parent");
+    Derived& child = GameObject::Create("child", parent.transform()).AddComponent<Derived>();
+    parent.SetActive(false);  // the child is inactive in the hierarchy
+    EXPECT_EQ(FindObjectOfType<Derived>(), nullptr);
+    parent.SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Derived>(), &child);
+  });
+}
+
+TEST(FindTest, EachDeviceFindsOnlyItsOwnComponents) {
+  HeadlessHost first, second;
+  Base* mine = nullptr;
+  first.Run([&] { mine = &GameObject::Create("a").AddComponent<Base>(); });
+  first.Run([&] { EXPECT_EQ(FindObjectOfType<Base>(), mine); });
+  second.Run([] { EXPECT_EQ(FindObjectOfType<Base>(), nullptr); });
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/runtime/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "platform/core/log.h"
@@ -45,7 +46,39 @@ void World::Attach(GameObject& owner, std::unique_ptr<Component> component,
   c.sequence_ = next_sequence_++;
   owner.components_.push_back(std::move(component));
   incoming_.push_back(&c);
+  for (const auto& registry : registries_) {
+    if (registry && registry->matches(c)) AddToRegistry(*registry, c);
+  }
   WakeAndEnable(c);
+}
+
+size_t World::NextRegistrySlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+World::TypeRegistry& World::Registry(size_t slot, bool (*matches)(const Component&)) const {
+  if (slot >= registries_.size()) registries_.resize(slot + 1);
+  std::unique_ptr<TypeRegistry>& registry = registries_[slot];
+  if (registry) return *registry;
+  registry = std::make_unique<TypeRegistry>();
+  registry->matches = matches;
+  for (const auto& o : objects_) {
+    if (!o) continue;
+    for (const auto& c : o->components_) {
+      if (!c->destroyed_ && matches(*c)) registry->members.push_back(c.get());
+    }
+  }
+  return *registry;
+}
+
+void World::AddToRegistry(TypeRegistry& registry, Component& component) {
+  // After every member whose object was made no later than this one's: objects'
+  // slots follow creation order, and an object's components follow their adding.
+  const size_t slot = component.owner_->slot_;
+  auto at = std::upper_bound(registry.members.begin(), registry.members.end(), slot,
+                             [](size_t s, const Component* member) { return s < member->owner_->slot_; });
+  registry.members.insert(at, &component);
 }
 
 void World::WakeAndEnable(Component& c) {
@@ -63,6 +96,7 @@ void World::WakeAndEnable(Component& c) {
   }
   if (c.destroyed_ || !c.enabled_ || c.live_ || !c.owner_->activeInHierarchy()) return;
   c.live_ = true;
+  if (!c.started_) start_due_ = true;
   Invoke(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
@@ -199,15 +233,20 @@ void World::MergeIncoming() {
 void World::RunUpdates() {
   MergeIncoming();
   // Components added during these calls wait for the next frame's merge. A
-  // component that is not live stays unstarted until a later frame finds it live.
-  for (size_t i = 0; i < unstarted_.size(); ++i) {
-    Component* c = unstarted_[i];
-    if (c->live_ && !c->started_ && !c->destroyed_) {
-      c->started_ = true;
-      Invoke(*c, "Start", [&] { c->Start(); });
+  // component that is not live stays unstarted until a later frame finds it live;
+  // the list is walked only in frames after one became live, since the many that
+  // wait hidden (markers, closed panels) would otherwise be visited every frame.
+  if (start_due_) {
+    start_due_ = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+      Component* c = unstarted_[i];
+      if (c->live_ && !c->started_ && !c->destroyed_) {
+        c->started_ = true;
+        Invoke(*c, "Start", [&] { c->Start(); });
+      }
     }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
   }
-  std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
   for (Component* c : updating_) {
     if (c->live_ && c->started_ && !c->destroyed_) Invoke(*c, "Update", [&] { c->Update(); });
   }
@@ -253,6 +292,9 @@ void World::Compact() {
   }
   std::erase_if(incoming_, [](const Component* c) { return c->destroyed_; });
   std::erase_if(pending_wake_, [](const Component* c) { return c->destroyed_; });
+  for (const auto& registry : registries_) {
+    if (registry) std::erase_if(registry->members, destroyed);
+  }
   std::erase_if(objects_, [](const auto& o) { return !o; });
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
   dead_objects_.clear();

@@ -71,12 +71,16 @@ class World {
   // Every object that is not destroyed, in creation order.
   std::vector<GameObject*> Objects() const;
   std::vector<GameObject*> RootObjects() const;
+  // The first component of type T (or derived from it) on an active object, in
+  // the objects' creation order. The world keeps a list of every component of each
+  // class asked for, filled once and then kept as components come and go, so a
+  // lookup made every frame never walks the world.
   template <class T>
   T* FindObjectOfType() const {
-    for (const auto& o : objects_) {
-      if (o && !o->destroyed() && o->activeInHierarchy()) {
-        if (T* t = o->GetComponent<T>()) return t;
-      }
+    for (Component* c : Registry(RegistrySlot<T>(), [](const Component& c) {
+           return dynamic_cast<const T*>(&c) != nullptr;
+         }).members) {
+      if (!c->destroyed_ && c->owner_->activeInHierarchy()) return dynamic_cast<T*>(c);
     }
     return nullptr;
   }
@@ -121,6 +125,23 @@ class World {
   static void MergeInto(std::vector<Component*>& list, const std::vector<Component*>& sorted,
                         Keep keep);
   void Compact();
+
+  // The components of one class that lookups by type ask for, in the creation
+  // order of their objects (then in their order on the object); destroyed ones
+  // stay until the end of the frame, and lookups skip them.
+  struct TypeRegistry {
+    bool (*matches)(const Component&) = nullptr;
+    std::vector<Component*> members;
+  };
+  static size_t NextRegistrySlot();
+  template <class T>
+  static size_t RegistrySlot() {
+    static const size_t slot = NextRegistrySlot();
+    return slot;
+  }
+  TypeRegistry& Registry(size_t slot, bool (*matches)(const Component&)) const;
+  static void AddToRegistry(TypeRegistry& registry, Component& component);
+
   bool MatchesPath(const GameObject& object, std::string_view path) const;
 
   struct Scene {
@@ -148,6 +169,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> dead_objects_;
   std::vector<std::unique_ptr<Component>> dead_components_;
   bool dirty_ = false;  // something was destroyed since the last compaction
+  bool start_due_ = false;  // a component not started yet became live
   int build_depth_ = 0;
   uint64_t next_sequence_ = 1;
 
@@ -157,6 +179,8 @@ class World {
   std::unordered_map<std::string, Template> templates_;
   std::vector<Hook> hooks_;
   int next_hook_ = 1;
+  // By registry slot; null for a class no lookup has asked for on this world.
+  mutable std::vector<std::unique_ptr<TypeRegistry>> registries_;
 };
 
 // Runs BeginBuild and EndBuild around a scope.
