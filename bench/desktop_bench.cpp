@@ -19,8 +19,6 @@
 #include "platform/host/desktop_host.h"
 #include "platform/host/desktop_script.h"
 #include "platform/host/headless_host.h"
-#include "platform/runtime/game_object.h"
-#include "session/session_manager.h"
 
 namespace {
 
@@ -93,12 +91,7 @@ struct GameWindow {
     open = window.Open(options, error);
     if (!open) return;
     // As the menus leave it for a one-player game, the player taking white.
-    device.Run([] {
-      platform::GameObject::Create("SessionManager").AddComponent<SessionManager>();
-      SessionManager::SetGameMode(GameMode::OneP);
-      SessionManager::S().opt_side = 1;
-      SessionManager::ApplyGameOptions();
-    });
+    device.Run(PrepareOnePlayerGameAsWhite);
     device.LoadScene(kGameScene);
     window.Run(4.0);
   }

@@ -1,11 +1,26 @@
-// One headless frame of a scene the size of the game scene: a board of 64 square
-// planes with colliders, 32 pieces with animated children, markers, and a few
-// hundred components in all, with a ray cast per frame as touch input does.
+// One headless frame: of a synthetic scene the size of the game scene (a board of
+// 64 square planes with colliders, 32 pieces with animated children, markers, and
+// a few hundred components in all, with a ray cast per frame as touch input does),
+// and of the real game scene of a one-player game. The real frame's instructions
+// come from the processor's counters where the system lends them, otherwise from
+// callgrind running the game headless (when valgrind is installed).
 #include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 
+#include "app/scenes.h"
 #include "platform/host/headless_host.h"
 #include "platform/runtime/camera.h"
 #include "platform/runtime/game_object.h"
@@ -104,5 +119,95 @@ void BM_HeadlessFrame(benchmark::State& state) {
   state.counters["vs_before_33us"] = us_per_frame / kMicrosecondsPerFrameBefore;
 }
 BENCHMARK(BM_HeadlessFrame);
+
+// Counts the instructions this process runs in user space, where the system lets
+// a program read the processor's counters.
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+    perf_event_attr attr{};
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.size = sizeof(attr);
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.disabled = 1;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+  }
+  ~InstructionCounter() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool available() const { return fd_ >= 0; }
+  void Start() {
+    ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
+    ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+  }
+  uint64_t Stop() {
+    ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+    uint64_t count = 0;
+    return read(fd_, &count, sizeof(count)) == sizeof(count) ? count : 0;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// The instructions callgrind counts for a headless run of the game of this many frames.
+std::optional<double> CallgrindInstructions(int frames) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("frame_bench." + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string out = (dir / "callgrind.out").string();
+  const std::string command = "valgrind --tool=callgrind --callgrind-out-file=" + out + " " BUILD_DIR
+                              "/chess_game --headless --scene 2 --frames " + std::to_string(frames) +
+                              " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1";
+  std::optional<double> total;
+  if (std::system(command.c_str()) == 0) {
+    std::ifstream file(out);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::smatch match;
+    const std::string content = text.str();
+    if (std::regex_search(content, match, std::regex("summary: ([0-9]+)"))) total = std::stod(match[1]);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+  return total;
+}
+
+bool ValgrindInstalled() { return std::system("valgrind --version > /dev/null 2>&1") == 0; }
+
+constexpr int kMeasuredFrames = 300;
+
+// One frame of the game scene, a one-player game as white after its first frame.
+void BM_GameSceneFrame(benchmark::State& state) {
+  HeadlessHost host({}, RegisterGameScenes);
+  host.Run(PrepareOnePlayerGameAsWhite);
+  host.LoadScene(kGameScene);
+  host.Step();  // the first frame runs every Start
+  InstructionCounter counter;
+  const bool counting = counter.available();
+  if (counting) counter.Start();
+  const auto begin = std::chrono::steady_clock::now();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    host.Step();
+    ++frames;
+  }
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
+  state.counters["us_per_frame"] = spent.count() / static_cast<double>(frames);
+  state.counters["objects"] = static_cast<double>(host.world().objectCount());
+  if (counting) {
+    state.counters["instructions_per_frame"] = static_cast<double>(counter.Stop()) / static_cast<double>(frames);
+    state.SetLabel("instructions: processor counters");
+    return;
+  }
+  // The whole program, run twice: the difference is the frames alone.
+  if (!ValgrindInstalled()) return state.SetLabel("instructions not counted: no processor counters, no valgrind");
+  const std::optional<double> one = CallgrindInstructions(1), many = CallgrindInstructions(1 + kMeasuredFrames);
+  if (!one || !many) return state.SetLabel("instructions not counted: callgrind run failed");
+  state.counters["instructions_per_frame"] = (*many - *one) / kMeasuredFrames;
+  state.SetLabel("instructions: callgrind, chess_game --headless --scene 2");
+}
+BENCHMARK(BM_GameSceneFrame)->Iterations(kMeasuredFrames);
 
 }  // namespace

@@ -13,8 +13,6 @@
 #include <string_view>
 
 #include "app/scenes.h"
-#include "platform/runtime/game_object.h"
-#include "session/session_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/core/log.h"
@@ -143,14 +141,7 @@ platform::DeviceOptions DeviceOptionsFor(const Options& options, platform::Clock
 // menu that chooses the game; this does what they would for a one-player game
 // with the stored options, the player taking white.
 void StartAtScene(platform::HeadlessHost& device, int scene) {
-  if (scene == kGameScene) {
-    device.Run([] {
-      platform::GameObject::Create("SessionManager").AddComponent<SessionManager>();
-      SessionManager::SetGameMode(GameMode::OneP);
-      SessionManager::S().opt_side = 1;
-      SessionManager::ApplyGameOptions();
-    });
-  }
+  if (scene == kGameScene) device.Run(PrepareOnePlayerGameAsWhite);
   device.LoadScene(scene);
 }
 

@@ -13,6 +13,11 @@ enum SceneIndex : int {
 // Registers the builders of all three scenes with a device.
 void RegisterGameScenes(platform::World& world);
 
+// What the consent and menu scenes leave behind for a one-player game with the
+// stored options, the player taking white: the session hub, with its mode set.
+// Run on the device (current) before the game scene is loaded directly.
+void PrepareOnePlayerGameAsWhite();
+
 // The builders; each creates its scene's objects and components.
 void BuildConsentScene();
 void BuildMenusScene();
