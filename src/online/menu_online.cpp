@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "menus/menu_manager.h"
+#include "online/chat_line.h"
 #include "online/joinable_game.h"
 #include "online/m_item_modes.h"
 #include "online/m_item_player_entry.h"
@@ -10,7 +11,6 @@
 #include "online/photon_network_manager.h"
 #include "online/rfc_manager.h"
 #include "online/scroll_manager.h"
-#include "platform/core/utf8.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/time.h"
 #include "platform/runtime/transform.h"
@@ -178,17 +178,8 @@ void MenuOnline::SetEntryBusy(const std::string& target_uniq, const std::string&
   if (ScrollManager* list = scroll.get()) list->SetEntryBusy(target_uniq, sender_uniq, busy);
 }
 
-std::string MenuOnline::CleanChatLine(std::string_view line) {
-  std::string kept;
-  for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7f) kept.push_back(c);
-  }
-  return platform::Utf8Cut(platform::Utf8Repaired(kept), kChatLineLength);
-}
-
 void MenuOnline::RecieveChatMessage(const std::string& line) {
-  if (platform::UITextList* chat = chatList.get()) chat->Add(CleanChatLine(line));
+  if (platform::UITextList* chat = chatList.get()) chat->Add(online::CleanChatLine(line));
 }
 
 // --- Challenges ---
@@ -308,7 +299,7 @@ void MenuOnline::ReadyToGame() {
 void MenuOnline::BanTragetPlayerByName(const std::string& target_name) {
   ScrollManager* list = scroll.get();
   const ScrollManager::PlayerEntry* entry = list != nullptr ? list->FindEntryByName(target_name) : nullptr;
-  const std::string shown = CleanChatLine(target_name);
+  const std::string shown = online::CleanChatLine(target_name);
   if (entry != nullptr) {
     if (RFC_Manager* rfc = rfcManager.get()) rfc->DoChatBan(entry->player_data.id_uniq);
     RecieveChatMessage("[FF0000]Banned:[-][739E0E] " + shown + "[-]");

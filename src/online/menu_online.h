@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menus/menu_controller.h"
+#include "online/chat_line.h"
 #include "online/online_views.h"
 #include "platform/runtime/weak_ref.h"
 #include "types/online_game_info.h"
@@ -32,7 +33,7 @@ class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
   static constexpr float kNoConnectionSeconds = 3.0f;
   static constexpr float kListRenewSeconds = 600.0f;
   static constexpr int kChatLines = 50;
-  static constexpr size_t kChatLineLength = 200;
+  static constexpr size_t kChatLineLength = online::kChatLineLength;
 
   void Awake() override;
   void Update() override;
@@ -68,8 +69,6 @@ class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
   void BanTragetPlayerByName(const std::string& target_name);
   void OnButtonUpdateApp() {}
 
-  // Chat text as it is shown: control characters dropped, cut to a line's length.
-  static std::string CleanChatLine(std::string_view line);
 
   platform::WeakRef<MenuManager> menuManager;
   platform::WeakRef<ScrollManager> scroll;

@@ -49,6 +49,8 @@ struct ConnectionTarget {
   int cloud_port_id = 0;
   std::string cloud_app_id;
   std::string cloud_room;
+  // The opponent of an online game: its channel and room admit only the two.
+  std::string partner;
 };
 
 ConnectionTarget TargetFor(ConnectionType mode) {
@@ -76,6 +78,7 @@ ConnectionTarget TargetFor(ConnectionType mode) {
       t.cloud_port_id = game.ph_port_id;
       t.cloud_app_id = game.ph_server_id;
       t.cloud_room = game.ph_room_id;
+      t.partner = game.player_opponent.id_uniq;
       break;
     }
     default:  // REGISTER, AICLOUD, LobbyRegister: the server's own room
@@ -155,8 +158,8 @@ void NetConnector::ApplyConnectionTargets() {
   }
   const ConnectionTarget t = TargetFor(connection_current);
   const std::string record = RawPlayerName();
-  if (kit) kit->SetConnection(t.kit_channel, t.kit_port_id, record);
-  if (cloud) cloud->SetConnectionInfo(t.cloud_port_id, t.cloud_app_id, t.cloud_room, record);
+  if (kit) kit->SetConnection(t.kit_channel, t.kit_port_id, record, t.partner);
+  if (cloud) cloud->SetConnectionInfo(t.cloud_port_id, t.cloud_app_id, t.cloud_room, record, t.partner);
 }
 
 void NetConnector::OnRegistered() {

@@ -71,27 +71,39 @@ void NetworkManager::Update() {
   if (!p_name_requested.empty() && !kit_.isConnected() && !kit_.isConnecting()) Connect();
 }
 
-void NetworkManager::SetConnection(int channel, int port_id, const std::string& p_name) {
+void NetworkManager::SetConnection(int channel, int port_id, const std::string& p_name, const std::string& partner) {
   S().channel_to_join = channel;
   port_id_requested = port_id;
   // Every kit mode is served on the main port; the backup host may have its own.
   const State& s = S();
   server_port = (s.server_using_backup && s.server_backup_port > 0) ? s.server_backup_port : s.server_main_port;
   const bool renamed = p_name != p_name_requested;
+  const bool repartnered = partner != partner_requested;
   p_name_requested = p_name;
+  partner_requested = partner;
   if (renamed && (kit_.isConnected() || kit_.isConnecting())) {
     Disconnect();  // the network name is given on connecting
     return;
   }
   if (!kit_.isConnected()) return;  // the upkeep connects; the channel is joined on connecting
-  if (!kit_.inRoom() || currentChannel() != channel) {
+  if (!kit_.inRoom() || currentChannel() != channel || repartnered) {
     status_online = false;
-    kit_.Join(ChannelRoom(channel), kChannelPlayerLimit, "");
+    JoinRequestedChannel();
+  }
+}
+
+void NetworkManager::JoinRequestedChannel() {
+  const std::string room = ChannelRoom(S().channel_to_join);
+  if (partner_requested.empty()) {
+    kit_.Join(room, kChannelPlayerLimit, "");
+  } else {
+    kit_.JoinWithPartner(room, partner_requested);
   }
 }
 
 void NetworkManager::DropConnection() {
   p_name_requested.clear();
+  partner_requested.clear();
   Disconnect();
 }
 
@@ -196,7 +208,7 @@ void NetworkManager::OnNetworkConnect(bool result, const std::string& message) {
   }
   platform::Log::Info("OnNetworkConnect");
   loops_->SetKitAddress(kit_.externalAddress());
-  kit_.Join(ChannelRoom(S().channel_to_join), kChannelPlayerLimit, "");
+  JoinRequestedChannel();
 }
 
 void NetworkManager::OnNetworkJoinChannel(bool result, const std::string& message) {

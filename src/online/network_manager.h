@@ -41,8 +41,9 @@ class NetworkManager : public platform::Component {
   void Update() override;
   void OnDestroy() override;
 
-  // The kit joins `channel` on the game server with `p_name` as network name.
-  void SetConnection(int channel, int port_id, const std::string& p_name);
+  // The kit joins `channel` on the game server with `p_name` as network name;
+  // with a partner (the opponent's unique id) the channel admits only the two.
+  void SetConnection(int channel, int port_id, const std::string& p_name, const std::string& partner = "");
   // No kit connection is wanted any more: the link drops and stays down.
   void DropConnection();
   void Disconnect();
@@ -82,11 +83,13 @@ class NetworkManager : public platform::Component {
   // The kit channel, port id and network name last asked for; empty name: none.
   int port_id_requested = 0;
   std::string p_name_requested;
+  std::string partner_requested;
 
   struct Loops;
 
  private:
   void WireCallbacks();
+  void JoinRequestedChannel();
   void TakeLoopResults();
   void StartLocalLoop();
   void StopLoops();

@@ -3,6 +3,7 @@
 // sender of a received call, and reading a call's arguments with their count
 // and types checked.
 #include <optional>
+#include <string_view>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -24,6 +25,9 @@ inline constexpr size_t kMaxArgText = 2048;
 // The game server's network name on both transports: a short player record
 // whose name field holds the reserved server name.
 const std::string& ServerRecord();
+// A name that would pass for the server's: its unique id, or its reserved name
+// however spaced, cased or padded.
+bool PassesForServer(std::string_view network_name);
 
 // Who sent a received call, as the transport reports it.
 struct Sender {

@@ -33,7 +33,7 @@ void PhotonNetworkManager::WireCallbacks() {
       conn_staus = "failed " + message;
       return;
     }
-    cloud_.Join(RoomKey(), 0, "");
+    JoinRoom();
   };
   cloud_.listener.on_disconnect = [this] {
     conn_staus = "disconnected";
@@ -83,13 +83,14 @@ void PhotonNetworkManager::Connect() {
 }
 
 void PhotonNetworkManager::SetConnectionInfo(int server_port_id, const std::string& id, const std::string& room,
-                                             const std::string& name) {
+                                             const std::string& name, const std::string& game_partner) {
   const bool same_link = name == p_name && server_port_id == server_port;
-  const bool same_room = same_link && id == server_id && room == room_to_join;
+  const bool same_room = same_link && id == server_id && room == room_to_join && game_partner == partner;
   server_port = server_port_id;
   server_id = id;
   room_to_join = room;
   p_name = name;
+  partner = game_partner;
   if (same_room) return;
   if (!Wanted()) return Disconnect();
   if (!same_link || !cloud_.isConnected()) {
@@ -98,7 +99,15 @@ void PhotonNetworkManager::SetConnectionInfo(int server_port_id, const std::stri
     return;
   }
   conn_staus = "joining";
-  cloud_.Join(RoomKey(), 0, "");
+  JoinRoom();
+}
+
+void PhotonNetworkManager::JoinRoom() {
+  if (partner.empty()) {
+    cloud_.Join(RoomKey(), 0, "");
+  } else {
+    cloud_.JoinWithPartner(RoomKey(), partner);
+  }
 }
 
 void PhotonNetworkManager::DropConnection() {

@@ -42,8 +42,9 @@ class PhotonNetworkManager : public platform::Component, public TransportAdapter
   NetType tag() const override { return NetType::Photon; }
 
   // Connection side.
+  // With a partner (the opponent's unique id) the room admits only the two.
   void SetConnectionInfo(int server_port, const std::string& server_id, const std::string& room_to_join,
-                         const std::string& p_name);
+                         const std::string& p_name, const std::string& partner = "");
   // No cloud connection is wanted any more.
   void DropConnection();
   void Disconnect();
@@ -66,6 +67,7 @@ class PhotonNetworkManager : public platform::Component, public TransportAdapter
   float t_conn_check = 2.0f;
   bool suspend = false;
   std::string p_name;
+  std::string partner;
 
  protected:
   bool SendToPeer(const std::string& key, online::RemoteCall call, bool only_to_peer) override;
@@ -74,6 +76,7 @@ class PhotonNetworkManager : public platform::Component, public TransportAdapter
 
  private:
   void WireCallbacks();
+  void JoinRoom();
   std::string RoomKey() const { return server_id + "/" + room_to_join; }
   bool Wanted() const { return !p_name.empty() && !room_to_join.empty() && room_to_join != kDontConnect; }
 

@@ -65,6 +65,10 @@ std::string CleanText(std::string_view text) {
   return out;
 }
 
+std::string CleanRecord(std::string_view raw) {
+  return CleanText(platform::Utf8Cut(platform::Utf8Repaired(raw), kLength));
+}
+
 std::string TwoDecimals(float value) {
   if (!std::isfinite(value)) value = 0.0f;
   const long long hundredths = std::llround(std::clamp(static_cast<double>(value), -1e12, 1e12) * 100.0);

@@ -23,6 +23,9 @@ std::string StringFixedLen(std::string_view value, int len);
 std::string Digit_to_FixedString(int value, int char_num);
 // Control characters, ";" and "=" become spaces.
 std::string CleanText(std::string_view text);
+// Any text offered as a record, as a record may be: well-formed UTF-8 with
+// CleanText applied, at most kLength code points.
+std::string CleanRecord(std::string_view raw);
 // Two decimals with "." whatever the device's language.
 std::string TwoDecimals(float value);
 

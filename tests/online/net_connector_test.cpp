@@ -18,15 +18,18 @@ using online::MakeCall;
 
 constexpr const char* kOpponent = "OPPAx810";
 
-// A peer of the kit that is no device: joins a channel and counts what it hears.
+// A peer of the kit that is no device: joins a game channel as the partner of
+// a device and counts what it hears.
 struct Listener {
-  Listener(OnlineWorld& world, const std::string& room, const std::string& record = FakeRecord(kOpponent, "Listener")) {
+  Listener(OnlineWorld& world, const std::string& room, const std::string& partner,
+           const std::string& record = FakeRecord(kOpponent, "Listener")) {
     client.listener.on_call = [this](const platform::net::RelayPlayer&, const platform::net::RemoteCall& c) {
       heard.push_back(c);
     };
+    client.listener.on_join = [this](bool ok, const std::string&) { joined = ok; };
     client.Connect("127.0.0.1", 5227, record, world.net.Factory());
     client.Poll();
-    client.Join(room, 0, "");
+    client.JoinWithPartner(room, partner);
     client.Poll();
   }
   int Count(const std::string& name) {
@@ -37,6 +40,7 @@ struct Listener {
   }
   platform::net::RelayClient client{"listener"};
   std::vector<platform::net::RemoteCall> heard;
+  bool joined = false;
 };
 
 class NetConnectorTest : public ::testing::Test {
@@ -126,7 +130,7 @@ TEST_F(NetConnectorTest, TheDisconnectedModeDropsBothLinks) {
 
 TEST_F(NetConnectorTest, APendingMoveGoesOutNowThenEveryFiveSecondsUntilConfirmed) {
   StartGameAgainstListener();
-  Listener peer(*world, "tnet:10");
+  Listener peer(*world, "tnet:10", device->Uniq());
   ASSERT_TRUE(StepUntil({device.get()}, [&] { return device->Run([] { return NetworkManager::instance()->kit().players().size() >= 3; }); }, 300));
   device->Move("e2e4");
   ASSERT_TRUE(StepUntil({device.get()}, [&] { return peer.Count("RxMove2") == 1; }, 300));
@@ -160,14 +164,18 @@ TEST_F(NetConnectorTest, APendingMoveGoesOutNowThenEveryFiveSecondsUntilConfirme
   EXPECT_GE(peer.Count("RxPlayerTime3") + peer.Count("RxPlayerTime2"), 15) << "the clock goes out once a second";
 }
 
-TEST_F(NetConnectorTest, AMoveForThePeerGoesToThePlayerWithItsIdNotOneWhoseNameHoldsIt) {
+TEST_F(NetConnectorTest, TheGameChannelAdmitsTheOpponentAndNobodyWhoseNameHoldsItsId) {
   StartGameAgainstListener();
-  // The impostor joins first and carries the opponent's id in its name field.
-  Listener impostor(*world, "tnet:10", FakeRecord("IMPOx810", std::string("x") + kOpponent));
-  Listener peer(*world, "tnet:10");
+  // The impostor joins first, carries the opponent's id in its name field and
+  // names the device as its partner.
+  Listener impostor(*world, "tnet:10", device->Uniq(), FakeRecord("IMPOx810", std::string("x") + kOpponent));
+  Listener peer(*world, "tnet:10", device->Uniq());
   ASSERT_TRUE(StepUntil({device.get()}, [&] {
-    return device->Run([] { return NetworkManager::instance()->kit().players().size() >= 4; });
+    return device->Run([] { return NetworkManager::instance()->kit().players().size() >= 3; });
   }, 300));
+  EXPECT_FALSE(impostor.joined);
+  EXPECT_TRUE(peer.joined);
+  EXPECT_EQ(device->Run([] { return NetworkManager::instance()->kit().players().size(); }), 3u);
   device->Move("d2d4");
   ASSERT_TRUE(StepUntil({device.get()}, [&] { return peer.Count("RxMove2") == 1; }, 300));
   EXPECT_EQ(impostor.Count("RxMove2"), 0);
@@ -318,7 +326,7 @@ TEST_F(NetConnectorTest, AnOpponentOfVersionTwoGetsTheOldClockOnTheSharedGameCha
   const std::string old_peer = FakeRecord("OLDAx210", "Old");
   device->StartOnlineGame(old_peer, +1, device->Uniq());
   EXPECT_EQ(device->Run([] { return SessionManager::GetOnlineGameInfo().tnet_channel_id; }), 2);
-  Listener peer(*world, "tnet:2", old_peer);
+  Listener peer(*world, "tnet:2", device->Uniq(), old_peer);
   ASSERT_TRUE(StepUntil({device.get()}, [&] { return peer.Count("RxPlayerTime2") >= 3; }, 300));
   EXPECT_EQ(peer.Count("RxPlayerTime3"), 0);
 }
@@ -531,7 +539,7 @@ namespace {
 TEST_F(NetConnectorTest, TheClockCarriesTheLocalMoveTimeNotTheOpponentsReport) {
   device->Run([] { SessionManager::S().opt_time_movemax = 1; });
   StartGameAgainstListener();
-  Listener peer(*world, "tnet:10");
+  Listener peer(*world, "tnet:10", device->Uniq());
   ASSERT_TRUE(StepUntil({device.get()}, [&] {
     return device->Run([] { return NetworkManager::instance()->kit().players().size() >= 3; });
   }, 300));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/chess_engine.h"
+#include "online/chat_line.h"
 #include "online/online_call.h"
 #include "online/player_record.h"
 #include "platform/core/log.h"
@@ -36,6 +37,14 @@ std::string RequestValue(const std::string& request, const std::string& key) {
 }  // namespace
 
 GameServer::GameServer(RelayHub& kit, RelayHub& cloud) : kit_(kit), cloud_(cloud) {
+  // Names are player records: cleaned as a device writes them, one player per
+  // unique id, and nobody passes for the server.
+  RelayHub::NameRules rules;
+  rules.clean = [](std::string_view name) { return player_record::CleanRecord(name); };
+  rules.identity = [](std::string_view name) { return player_record::Uniq(name).value_or(""); };
+  rules.passes_for_resident = [](std::string_view name) { return online::PassesForServer(name); };
+  kit_.SetNameRules(rules);
+  cloud_.SetNameRules(rules);
   kit_.SetResident(online::ServerRecord(), [this](const std::string& room, const RelayPlayer& s, const RemoteCall& c) {
     OnCall(Side::Kit, room, s, c);
   });
@@ -46,6 +55,8 @@ GameServer::GameServer(RelayHub& kit, RelayHub& cloud) : kit_(kit), cloud_(cloud
 }
 
 GameServer::~GameServer() {
+  kit_.SetNameRules({});
+  cloud_.SetNameRules({});
   kit_.SetResident("", nullptr);
   cloud_.SetResident("", nullptr);
 }
@@ -187,5 +198,5 @@ void GameServer::RelayChat(Side via, const std::string& room, const std::string&
   const bool lobby = via == Side::Kit ? room == kLobbyChannelRoom
                                       : room.size() >= 6 && room.compare(room.size() - 6, 6, kLobbyRoomSuffix) == 0;
   if (!lobby) return;
-  Reply(via, room, platform::net::kAllPlayers, MakeCall("ChatMessageFromServer", text));
+  Reply(via, room, platform::net::kAllPlayers, MakeCall("ChatMessageFromServer", online::CleanChatLine(text)));
 }

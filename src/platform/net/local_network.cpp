@@ -43,15 +43,15 @@ class LocalLink : public Link {
     auto shared_state = shared_;
     const int64_t* polls = &polls_;
     connection_ = hub_->Open(
-        [inbox, shared_state, polls](std::string frame) {
-          const bool is_call = !frame.empty() && frame[0] == static_cast<char>(RelayOp::Deliver);
+        [inbox, shared_state, polls](const RelayHub::Frame& frame) {
+          const bool is_call = !frame->empty() && (*frame)[0] == static_cast<char>(RelayOp::Deliver);
           FaultSwitches& f = shared_state->faults;
           if (is_call && f.drop > 0.0 && shared_state->Chance() < f.drop) return;
           const int copies = (is_call && f.duplicate > 0.0 && shared_state->Chance() < f.duplicate) ? 2 : 1;
           const int64_t due = *polls + (is_call ? f.delay_polls : 0);
-          for (int i = 0; i < copies; ++i) inbox->push_back({frame, due});
+          for (int i = 0; i < copies; ++i) inbox->push_back({*frame, due});
         },
-        "127.0.0.1");
+        "127.0.0.1", [this] { Cut(); });
   }
   ~LocalLink() override { Close(); }
 
@@ -77,6 +77,13 @@ class LocalLink : public Link {
   }
 
   LinkState state() const override { return state_; }
+
+  // The relay dropped this link; it has already forgotten the connection.
+  void Cut() {
+    if (state_ != LinkState::Open) return;
+    state_ = LinkState::Closed;
+    shared_->links.erase(this);
+  }
 
   void Close() override {
     if (state_ != LinkState::Open) {

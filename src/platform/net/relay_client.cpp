@@ -19,6 +19,9 @@ class NoLink final : public Link {
   void Close() override {}
 };
 
+// More players than any relay lets into one room.
+constexpr size_t kMaxRoomPlayers = 1 << 17;
+
 struct NetDriverState {
   LinkFactory factory = [](const std::string&, int) -> std::unique_ptr<Link> { return std::make_unique<NoLink>(); };
 };
@@ -33,7 +36,9 @@ void RelayClient::Connect(const std::string& host, int port, const std::string& 
   Disconnect();
   name_ = name;
   link_ = factory(host, port);
-  link_->Send(EncodeFrame(MakeFrame(RelayOp::Hello, 0, name)));
+  RelayFrame hello = MakeFrame(RelayOp::Hello, 0, name);
+  hello.token = token_;
+  link_->Send(EncodeFrame(hello));
 }
 
 void RelayClient::Disconnect() {
@@ -43,10 +48,21 @@ void RelayClient::Disconnect() {
 }
 
 void RelayClient::Join(const std::string& room, int player_limit, const std::string& password) {
+  SendJoin(room, player_limit, password, "");
+}
+
+void RelayClient::JoinWithPartner(const std::string& room, const std::string& partner) {
+  SendJoin(room, 2, "", partner);
+}
+
+void RelayClient::SendJoin(const std::string& room, int player_limit, const std::string& password,
+                           const std::string& partner) {
   if (!welcomed_) return;
   RelayFrame f = MakeFrame(RelayOp::Join, 0, room);
   f.limit = player_limit;
   f.password = password;
+  f.partner = partner;
+  players_pending_.clear();
   link_->Send(EncodeFrame(f));
 }
 
@@ -100,6 +116,7 @@ void RelayClient::Dropped() {
   welcomed_ = false;
   in_room_ = false;
   players_.clear();
+  players_pending_.clear();
   room_.clear();
 }
 
@@ -108,13 +125,25 @@ void RelayClient::Handle(const RelayFrame& f) {
     case RelayOp::Welcome:
       welcomed_ = true;
       self_id_ = f.id;
+      token_ = f.token;
       SetAddress(f.text);
       if (listener.on_connect) listener.on_connect(true, "");
+      break;
+    case RelayOp::Members:
+      // A relay that never ends its list is broken.
+      if (players_pending_.size() + f.players.size() > kMaxRoomPlayers) {
+        Log::Warning(label_ + ": endless player list from the relay, dropping the connection");
+        link_->Close();
+        break;
+      }
+      players_pending_.insert(players_pending_.end(), f.players.begin(), f.players.end());
       break;
     case RelayOp::Joined:
       in_room_ = true;
       room_ = f.text;
-      players_ = f.players;
+      players_ = std::move(players_pending_);
+      players_pending_.clear();
+      players_.insert(players_.end(), f.players.begin(), f.players.end());
       if (listener.on_join) listener.on_join(true, "");
       break;
     case RelayOp::JoinFailed:

@@ -4,7 +4,9 @@
 // client, with the room named by the caller. It connects with a network name,
 // joins one room at a time, keeps the room's player list, and sends remote calls
 // to one player or to all (the sender included). Callbacks run inside Poll, on
-// the main thread; every received call carries its sender.
+// the main thread; every received call carries its sender. The token the relay
+// hands out at the first connection is kept and shown on every later one, so a
+// reconnect keeps the client's name.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +38,9 @@ class RelayClient {
   void Connect(const std::string& host, int port, const std::string& name, const LinkFactory& factory);
   void Disconnect();
   void Join(const std::string& room, int player_limit, const std::string& password);
+  // Joins the two-player room of `room` that only this client and the player
+  // whose identity is `partner` can enter.
+  void JoinWithPartner(const std::string& room, const std::string& partner);
   void Leave();
   // To one player of the room, or to all of it with kAllPlayers.
   void Send(int32_t target, RemoteCall call);
@@ -55,6 +60,7 @@ class RelayClient {
 
  private:
   void Handle(const RelayFrame& f);
+  void SendJoin(const std::string& room, int player_limit, const std::string& password, const std::string& partner);
   void Dropped();
   void SetAddress(const std::string& address);
 
@@ -65,7 +71,10 @@ class RelayClient {
   bool in_room_ = false;
   std::string room_;
   std::vector<RelayPlayer> players_;
+  // The parts of a player list that came before its Joined.
+  std::vector<RelayPlayer> players_pending_;
   int32_t self_id_ = 0;
+  std::string token_;
   mutable std::mutex address_mutex_;
   std::string address_;
 };

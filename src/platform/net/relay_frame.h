@@ -14,13 +14,18 @@ namespace platform::net {
 
 enum class RelayOp : uint8_t {
   // client to relay
-  Hello = 'H',  // text: the player's network name
-  Join = 'J',   // text: room, limit: player limit, password
+  Hello = 'H',  // text: the player's network name, token: the one the relay gave it before, or ""
+  // text: room, limit: player limit, password; partner: "" or the identity of
+  // the one other player a two-player room is for
+  Join = 'J',
   Leave = 'L',
   Send = 'C',  // id: target player, kAllPlayers for everyone in the room; call
   // relay to client
-  Welcome = 'W',       // id: the own player id, text: the client's address as the relay sees it
-  Joined = 'K',        // text: room, players: everyone in it, the client included
+  // id: the own player id, text: the client's address as the relay sees it,
+  // token: what proves on a later connection that it is this client coming back
+  Welcome = 'W',
+  Members = 'M',       // players: part of the list of the room being joined; a Joined follows
+  Joined = 'K',        // text: room, players: (the rest of) everyone in it, the client included
   JoinFailed = 'F',    // text: reason
   Left = 'E',          // the client is in no room
   PlayerJoined = 'P',  // id, text: name
@@ -42,6 +47,8 @@ struct RelayFrame {
   std::string text;
   int32_t limit = 0;
   std::string password;
+  std::string token;
+  std::string partner;
   std::vector<RelayPlayer> players;
   RemoteCall call;
 };
@@ -55,6 +62,8 @@ inline RelayFrame MakeFrame(RelayOp op, int32_t id = 0, std::string text = {}) {
 }
 
 std::string EncodeFrame(const RelayFrame& frame);
+// What one entry of a player list adds to an encoded frame.
+size_t EncodedPlayerBytes(const RelayPlayer& player);
 // Rejects unknown operations, trailing bytes and anything out of bounds.
 std::optional<RelayFrame> DecodeFrame(std::string_view bytes);
 

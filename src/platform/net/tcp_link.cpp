@@ -1,9 +1,11 @@
 #include "platform/net/tcp_link.h"
 
 #include <asio.hpp>
+#include <array>
 #include <deque>
 
 #include "platform/core/log.h"
+#include "platform/net/frame_assembler.h"
 #include "platform/net/length_prefix.h"
 
 namespace platform::net {
@@ -22,7 +24,7 @@ class TcpLink : public Link {
                                                     state_ = LinkState::Open;
                                                     asio::error_code ignored;
                                                     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
-                                                    ReadHeader();
+                                                    Read();
                                                     WriteNext();
                                                   });
                             });
@@ -61,20 +63,15 @@ class TcpLink : public Link {
     Close();
   }
 
-  void ReadHeader() {
-    asio::async_read(socket_, asio::buffer(header_), [this](const asio::error_code& ec, size_t) {
+  void Read() {
+    socket_.async_read_some(asio::buffer(chunk_), [this](const asio::error_code& ec, size_t count) {
       if (ec) return Fail("connection lost", ec);
-      const uint32_t size = DecodeLength(header_);
-      if (!LengthAllowed(size)) {
-        Log::Warning("net " + label_ + ": frame of " + std::to_string(size) + " bytes refused, dropping the connection");
+      if (!frames_.Add(std::string_view(chunk_.data(), count), in_)) {
+        Log::Warning("net " + label_ + ": frame of " + std::to_string(frames_.refusedSize()) +
+                     " bytes refused, dropping the connection");
         return Close();
       }
-      body_.resize(size);
-      asio::async_read(socket_, asio::buffer(body_), [this](const asio::error_code& bec, size_t) {
-        if (bec) return Fail("connection lost", bec);
-        in_.push_back(std::move(body_));
-        ReadHeader();
-      });
+      Read();
     });
   }
 
@@ -94,8 +91,8 @@ class TcpLink : public Link {
   asio::ip::tcp::resolver resolver_{io_};
   asio::ip::tcp::socket socket_{io_};
   LinkState state_ = LinkState::Connecting;
-  LengthHeader header_{};
-  std::string body_;
+  std::array<char, 4096> chunk_{};
+  FrameAssembler frames_;
   std::vector<std::string> in_;
   std::deque<std::string> out_;
   bool writing_ = false;
