@@ -97,6 +97,47 @@ TEST_F(OnlineGameTest, AGameToMateWithClocksChatAndConfirmedMoves) {
   EXPECT_FALSE(black->net().mTransmitt) << "the mating move was confirmed";
 }
 
+// A third client, on either transport, gets into neither the game's kit
+// channel nor its cloud room, whichever way it asks, and hears none of its moves.
+TEST_F(OnlineGameTest, AThirdClientGetsIntoNeitherTheChannelNorTheRoom) {
+  RegisterBoth();
+  StartGame();
+  Play({"f2f3", "e7e5"});
+  const std::string channel = "tnet:" + std::to_string(white->Run([] {
+    return SessionManager::GetOnlineGameInfo().tnet_channel_id;
+  }));
+  const std::string room = PhotonNetworkManager::GetServerMain() + "/" + white->Uniq();
+  struct Stranger {
+    Stranger(int p, std::string r) : port(p), room(std::move(r)) {}
+    int port;
+    std::string room;
+    platform::net::RelayClient client{"stranger"};
+    std::vector<std::string> refusals;
+    int calls = 0;
+  };
+  Stranger strangers[] = {{5227, channel}, {PhotonNetworkManager::port, room}};
+  for (Stranger& s : strangers) {
+    s.client.listener.on_join = [&s](bool ok, const std::string& why) { s.refusals.push_back(ok ? "joined" : why); };
+    s.client.listener.on_call = [&s](const platform::net::RelayPlayer&, const platform::net::RemoteCall&) { ++s.calls; };
+    s.client.Connect("127.0.0.1", s.port, FakeRecord("STRAx810", "Stranger"), world->net.Factory());
+    s.client.Poll();
+    ASSERT_TRUE(s.client.isConnected());
+    s.client.Join(s.room, 9999, "");
+    s.client.Poll();
+    s.client.JoinWithPartner(s.room, white->Uniq());
+    s.client.Poll();
+    s.client.JoinWithPartner(s.room, black->Uniq());
+    s.client.Poll();
+    EXPECT_EQ(s.refusals, std::vector<std::string>(3, "private room")) << s.room;
+  }
+  Play({"g2g4", "d8h4"});
+  ASSERT_TRUE(StepUntil(Both(), [&] { return white->GameOver() && black->GameOver(); }, kMaxFrames));
+  for (Stranger& s : strangers) {
+    s.client.Poll();
+    EXPECT_EQ(s.calls, 0) << s.room;
+  }
+}
+
 TEST_F(OnlineGameTest, ABannedPlayersChatLineStaysOnTheDeviceWithTheBanNotice) {
   RegisterBoth();
   StartGame();
