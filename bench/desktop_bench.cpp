@@ -19,6 +19,8 @@
 #include "platform/host/desktop_host.h"
 #include "platform/host/desktop_script.h"
 #include "platform/host/headless_host.h"
+#include "platform/runtime/world.h"
+#include "rules/chess_manager.h"
 
 namespace {
 
@@ -100,6 +102,15 @@ struct GameWindow {
     o.clock = &clock;
     return o;
   }
+  // A move's slide (or another board animation) is running.
+  bool BoardBusy() {
+    bool busy = false;
+    device.Run([&] {
+      const ChessManager* chess = platform::FindObjectOfType<ChessManager>();
+      busy = chess && !chess->GetVisualsState();
+    });
+    return busy;
+  }
   // Taps a square by its number, as a player's click does.
   void TapSquare(int square) {
     std::string error;
@@ -113,6 +124,7 @@ struct GameWindow {
 };
 
 void Report(benchmark::State& state, int frames, int64_t drawn, double wall, double cpu) {
+  state.counters["frames"] = frames;
   state.counters["fps"] = frames / wall;
   state.counters["drawn_fps"] = static_cast<double>(drawn) / wall;
   state.counters["cpu_ms_per_frame"] = cpu * 1000.0 / frames;
@@ -141,9 +153,9 @@ void BM_GameSceneDuringMove(benchmark::State& state) {
     int frames = 0;
     const int64_t drawn = game.window.framesDrawn();
     const double wall = WallSeconds(), cpu = CpuSeconds();
-    // A third of a second of the slide, before the engine's answer, every frame
-    // drawn as fast as it can be.
-    while (WallSeconds() - wall < 0.3) {
+    // The slide, up to the engine's answer, every frame drawn as fast as it can
+    // be; each frame moves the piece a sixtieth of a second on.
+    while (game.BoardBusy() && WallSeconds() - wall < 3.0) {
       game.window.Frame(1.0f / 60.0f);
       ++frames;
     }

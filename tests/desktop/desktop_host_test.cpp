@@ -129,6 +129,64 @@ TEST_F(DesktopHostTest, ScreenshotShowsTheSceneAndTheGameTurningTheScreenTurnsTh
   device_->Run([] { EXPECT_EQ(Screen::width(), 640); });
 }
 
+// A flat square of the given colour facing the camera, at a position.
+GameObject& AddSquare(const std::string& name, Vector3 at, Color color) {
+  GameObject& square = GameObject::Create(name);
+  square.transform().SetPosition(at);
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  square.AddComponent<MeshFilter>().mesh = mesh;
+  auto material = std::make_shared<Material>();
+  material->color = color;
+  square.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+  return square;
+}
+
+std::vector<Uint8> PixelsOf(const std::string& path) {
+  SurfacePtr image(IMG_Load(path.c_str()));
+  if (!image) return {};
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const auto* bytes = static_cast<const Uint8*>(rgba->pixels);
+  return std::vector<Uint8>(bytes, bytes + static_cast<size_t>(rgba->pitch) * rgba->h);
+}
+
+TEST_F(DesktopHostTest, APictureRedrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
+  device_->Run([] {
+    AddSquare("behind", {0.3f, 0.2f, 6}, Color(0, 0, 1));
+    AddSquare("glass", {-0.2f, -0.3f, 4.5f}, Color(1, 1, 1, 0.5f));
+    AddSquare("slider", {-2, 2, 4}, Color(0, 1, 0));
+    AddSquare("leaving", {0.8f, -1.5f, 4.2f}, Color(1, 1, 0));
+  });
+  window_->Frame(1.0f / 60.0f);
+  const int64_t whole = static_cast<int64_t>(window_->width()) * window_->height();
+  // The slider crosses over and under the others; one square goes and one comes.
+  const int64_t before = window_->scenePixelsDrawn();
+  for (int step = 0; step < 6; ++step) {
+    device_->Run([step] {
+      const float t = static_cast<float>(step + 1) / 6.0f;
+      GameObject::Find("slider")->transform().SetPosition({-2 + 2.5f * t, 2 - 2.5f * t, 4 + 2.5f * t});
+      if (step == 2) GameObject::Find("leaving")->SetActive(false);
+      if (step == 4) AddSquare("arriving", {-1, -1, 5}, Color(1, 0, 1));
+    });
+    window_->Frame(1.0f / 60.0f);
+  }
+  EXPECT_LT(window_->scenePixelsDrawn() - before, 6 * whole / 2) << "each step redraws only around what changed";
+  const std::string parts = (dir_ / "parts.png").string(), full = (dir_ / "whole.png").string();
+  window_->SaveScreenshot(parts);
+  window_->Frame(1.0f / 60.0f);
+  // Turning the camera away and back draws the same frame whole, twice.
+  for (float yaw : {10.0f, 0.0f}) {
+    device_->Run([yaw] { GameObject::Find("Eye")->transform().SetEulerAngles({0, yaw, 0}); });
+    window_->Frame(1.0f / 60.0f);
+  }
+  window_->SaveScreenshot(full);
+  window_->Frame(1.0f / 60.0f);
+  const std::vector<Uint8> a = PixelsOf(parts), b = PixelsOf(full);
+  ASSERT_FALSE(a.empty());
+  EXPECT_TRUE(a == b) << "the picture kept and redrawn in parts differs from the picture drawn whole";
+}
+
 TEST_F(DesktopHostTest, ClosingTheWindowQuitsAndKeepsWhatQuitStored) {
   SDL_Event close{};
   close.type = SDL_QUIT;

@@ -3,6 +3,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/render/matrix4.h"
 #include "platform/render/mesh_buffers.h"
+#include "platform/render/scene_damage.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/runtime/camera.h"
 #include "platform/runtime/game_object.h"
@@ -112,6 +113,28 @@ TEST(RenderMathTest, MaterialsSortIntoOpaqueAndTransparentLitAndUnlit) {
     EXPECT_EQ(IsTransparent(m), c.transparent);
     EXPECT_EQ(IsUnlit(m), c.unlit);
   }
+}
+
+TEST(SceneDamageTest, TheDamageIsWhatAppearedWentOrChangedSinceTheLastDrawnPicture) {
+  const PixelRect screen{0, 0, 100, 200};
+  int a = 0, b = 0, c = 0;  // three drawn things, known by address
+  using Parts = std::vector<SceneDamage::Part>;
+  const Parts first = {{&a, 1, {10, 10, 20, 20}}, {&b, 2, {50, 50, 60, 60}}};
+  SceneDamage damage;
+  EXPECT_EQ(damage.Compare(7, screen, first), screen) << "a first picture is drawn whole";
+  damage.Drawn();
+  EXPECT_TRUE(damage.Compare(7, screen, first).empty()) << "nothing changed";
+  // a moves: where it was and where it is; not drawn, so the kept picture stays the first.
+  const Parts moved = {{&a, 3, {30, 10, 40, 20}}, {&b, 2, {50, 50, 60, 60}}};
+  EXPECT_EQ(damage.Compare(7, screen, moved), (PixelRect{10, 10, 40, 20}));
+  EXPECT_EQ(damage.Compare(7, screen, first), PixelRect{}) << "still compared with the drawn picture";
+  // b recoloured in place, c arriving partly off screen, a gone.
+  const Parts changed = {{&b, 9, {50, 50, 60, 60}}, {&c, 4, {90, 190, 130, 230}}};
+  EXPECT_EQ(damage.Compare(7, screen, changed), (PixelRect{10, 10, 100, 200}));
+  damage.Drawn();
+  EXPECT_TRUE(damage.Compare(7, screen, changed).empty());
+  EXPECT_EQ(damage.Compare(8, screen, changed), screen) << "another view";
+  EXPECT_EQ(damage.Compare(7, {0, 0, 200, 100}, changed), (PixelRect{0, 0, 200, 100})) << "another viewport";
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ bool DesktopHost::quit() const { return device_.quit(); }
 
 int64_t DesktopHost::framesDrawn() const { return renderer_ ? renderer_->framesDrawn() : 0; }
 int64_t DesktopHost::scenesDrawn() const { return renderer_ ? renderer_->scenesDrawn() : 0; }
+int64_t DesktopHost::scenePixelsDrawn() const { return renderer_ ? renderer_->scenePixelsDrawn() : 0; }
 
 double DesktopHost::FramePeriod(int target_frame_rate) {
   return 1.0 / (target_frame_rate > 0 ? target_frame_rate : kDefaultFrameRate);

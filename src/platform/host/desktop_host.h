@@ -59,6 +59,8 @@ class DesktopHost {
   int64_t framesDrawn() const;
   // Of those, the frames whose 3D picture changed and was drawn anew.
   int64_t scenesDrawn() const;
+  // Pixels of the 3D picture drawn anew, over all frames.
+  int64_t scenePixelsDrawn() const;
   int width() const { return width_; }
   int height() const { return height_; }
   // Seconds from one frame's start to the next at a target frame rate (0 or

@@ -51,12 +51,18 @@ bool FrameRenderer::Draw(World& world, int width, int height, bool force) {
   ++frames_drawn_;
   glViewport(0, 0, width, height);
   if (scene_changed) {
+    // Only the part that differs from the kept picture is cleared and drawn anew.
+    const PixelRect area = resized ? PixelRect{0, 0, width, height} : scene_.damage();
     glBindFramebuffer(GL_FRAMEBUFFER, scene_buffer_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x0, area.y0, area.width(), area.height());
     glDepthMask(GL_TRUE);
     glClearColor(kClear[0], kClear[1], kClear[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_.Draw();
+    scene_.Draw(area);
+    glDisable(GL_SCISSOR_TEST);
     ++scenes_drawn_;
+    scene_pixels_drawn_ += static_cast<int64_t>(area.width()) * area.height();
   }
   // The kept 3D picture, then the interface over it.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_buffer_);

@@ -1,8 +1,9 @@
 #pragma once
 // Draws one frame of a device into the current OpenGL context: the clear colour,
 // the cameras' 3D views, then the interface on top. The 3D picture is kept in an
-// off-screen buffer and drawn again only when something in it changed, so a
-// ticking clock label costs a copy and the interface, not the whole board. Holds
+// off-screen buffer and drawn again only where something in it changed, so a
+// ticking clock label costs a copy and the interface, not the whole board, and a
+// sliding piece the pixels around it. Holds
 // every GPU resource the drawing needs, so it must live and die while its context
 // is current.
 #include <cstdint>
@@ -38,8 +39,10 @@ class FrameRenderer {
   FontLibrary& fonts() { return fonts_; }
   // Frames drawn since start (frames that showed nothing new are not counted).
   int64_t framesDrawn() const { return frames_drawn_; }
-  // Frames whose 3D picture was drawn anew.
+  // Frames whose 3D picture was drawn anew (in whole or in part).
   int64_t scenesDrawn() const { return scenes_drawn_; }
+  // The pixels of the 3D picture drawn anew, over all frames.
+  int64_t scenePixelsDrawn() const { return scene_pixels_drawn_; }
   const MeshBuffers& meshes() const { return meshes_; }
   const SceneRenderer& scene() const { return scene_; }
   const UiRenderer& ui() const { return ui_; }
@@ -60,6 +63,7 @@ class FrameRenderer {
   bool drawn_ = false;
   int64_t frames_drawn_ = 0;
   int64_t scenes_drawn_ = 0;
+  int64_t scene_pixels_drawn_ = 0;
 };
 
 // Writes an image as a PNG file; false (and a log line) when it cannot.

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_buffers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -74,6 +75,11 @@ void MeshBuffers::Upload(const Mesh& given, GpuMesh& gpu) {
     with_normals.RecalculateNormals();
   }
   const Mesh& mesh = with_normals.vertices.empty() ? given : with_normals;
+  gpu.bounds_min = gpu.bounds_max = mesh.vertices.front();
+  for (const Vector3& p : mesh.vertices) {
+    gpu.bounds_min = {std::min(gpu.bounds_min.x, p.x), std::min(gpu.bounds_min.y, p.y), std::min(gpu.bounds_min.z, p.z)};
+    gpu.bounds_max = {std::max(gpu.bounds_max.x, p.x), std::max(gpu.bounds_max.y, p.y), std::max(gpu.bounds_max.z, p.z)};
+  }
   std::vector<float> data;
   data.reserve(mesh.vertices.size() * kFloatsPerVertex);
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {

@@ -23,6 +23,7 @@ struct GpuMesh {
   GLuint buffers[2] = {0, 0};  // interleaved vertices, indices
   std::vector<Range> sub_meshes;  // sub-mesh i is drawn with material i
   uint64_t fingerprint = 0;
+  Vector3 bounds_min, bounds_max;  // of the vertices, in the mesh's own frame
 };
 
 class MeshBuffers {

@@ -1,6 +1,7 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/frame_hash.h"
 #include "platform/render/mesh_buffers.h"
@@ -70,6 +71,31 @@ bool NameHas(const std::string& name, std::initializer_list<const char*> words) 
                      [&](const char* w) { return name.find(w) != std::string::npos; });
 }
 
+// The pixels a box in a mesh's own frame may cover through clip = view-projection
+// times world: its eight corners projected, widened by two pixels for rounding.
+// The whole viewport when a corner lies at or behind the eye, where the
+// projection bounds nothing.
+PixelRect ScreenBounds(const Matrix4& clip, Vector3 lo, Vector3 hi, const PixelRect& viewport) {
+  constexpr float kFar = 1e6f;  // keeps the conversion to whole pixels defined
+  float min_x = kFar, min_y = kFar, max_x = -kFar, max_y = -kFar;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+    float v[4];
+    for (int row = 0; row < 4; ++row) {
+      v[row] = clip.at(row, 0) * p.x + clip.at(row, 1) * p.y + clip.at(row, 2) * p.z + clip.at(row, 3);
+    }
+    if (v[3] <= 1e-4f) return viewport;
+    const float x = (v[0] / v[3] * 0.5f + 0.5f) * static_cast<float>(viewport.width());
+    const float y = (v[1] / v[3] * 0.5f + 0.5f) * static_cast<float>(viewport.height());
+    min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+    min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+  }
+  auto pixel = [&](float f) { return static_cast<int>(std::clamp(f, -kFar, kFar)); };
+  return PixelRect{pixel(std::floor(min_x)) - 2, pixel(std::floor(min_y)) - 2, pixel(std::ceil(max_x)) + 2,
+                   pixel(std::ceil(max_y)) + 2}
+      .Intersected(viewport);
+}
+
 std::vector<Renderer*> VisibleRenderers(World& world) {
   std::vector<Renderer*> out;
   for (GameObject* object : world.Objects()) {
@@ -96,6 +122,7 @@ SceneRenderer::SceneRenderer(MeshBuffers& meshes, TextureCache& textures)
 
 uint64_t SceneRenderer::Prepare(World& world, int width, int height) {
   views_.clear();
+  damage_ = {};
   if (!program_.valid() || width <= 0 || height <= 0) return 0;
   std::vector<Camera*> cameras;
   for (Camera* c : LiveComponents<Camera>()) {
@@ -103,15 +130,8 @@ uint64_t SceneRenderer::Prepare(World& world, int width, int height) {
   }
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-  // The meshes and world matrices are the same for every camera; gathered once.
-  std::vector<Item> items;
-  for (Renderer* r : VisibleRenderers(world)) {
-    MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
-    const GpuMesh* mesh = filter ? meshes_.Get(filter->mesh) : nullptr;
-    if (mesh) items.push_back({r, mesh, Matrix4::World(r->transform()), 0.0f});
-  }
-  FrameHash hash;
-  hash.Add(width).Add(height);
+  FrameHash views_hash;
+  views_hash.Add(width).Add(height);
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   for (const Camera* camera : cameras) {
     const Transform& eye = camera->transform();
@@ -120,7 +140,30 @@ uint64_t SceneRenderer::Prepare(World& world, int width, int height) {
     view.position = eye.position();
     view.forward = eye.forward();
     view.orthographic = camera->orthographic();
-    hash.Add(view.view_projection.m);
+    views_hash.Add(view.view_projection.m);
+  }
+  // The meshes, world matrices and screen areas are the same for every camera;
+  // gathered once.
+  const PixelRect viewport{0, 0, width, height};
+  std::vector<Item> items;
+  std::vector<SceneDamage::Part> parts;
+  for (Renderer* r : VisibleRenderers(world)) {
+    MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+    const GpuMesh* mesh = filter ? meshes_.Get(filter->mesh) : nullptr;
+    if (!mesh) continue;
+    Item& item = items.emplace_back(Item{r, mesh, Matrix4::World(r->transform()), 0.0f, {}});
+    for (const View& view : views_) {
+      item.screen = item.screen.United(
+          ScreenBounds(view.view_projection * item.world, mesh->bounds_min, mesh->bounds_max, viewport));
+    }
+    FrameHash shown;
+    shown.Add(mesh->fingerprint).Add(item.world.m);
+    for (const auto& material : r->sharedMaterials()) {
+      if (material) shown.Add(*material);
+    }
+    parts.push_back({r, shown.value(), item.screen});
+  }
+  for (View& view : views_) {
     for (Item item : items) {
       Vector3 origin{item.world.at(0, 3), item.world.at(1, 3), item.world.at(2, 3)};
       item.depth = Vector3::Dot(origin - view.position, view.forward);
@@ -131,32 +174,31 @@ uint64_t SceneRenderer::Prepare(World& world, int width, int height) {
     std::stable_sort(view.transparent.begin(), view.transparent.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
   }
-  for (const Item& item : items) {
-    hash.Add(item.mesh->fingerprint).Add(item.world.m);
-    for (const auto& material : item.renderer->sharedMaterials()) {
-      if (material) hash.Add(*material);
-    }
-  }
+  damage_ = damage_tracker_.Compare(views_hash.value(), viewport, parts);
+  FrameHash hash;
+  hash.Add(views_hash.value());
+  for (const SceneDamage::Part& part : parts) hash.Add(part.signature);
   return hash.value();
 }
 
-void SceneRenderer::Draw() {
+void SceneRenderer::Draw(const PixelRect& area) {
   draw_calls_ = 0;
-  if (views_.empty()) return;
+  damage_tracker_.Drawn();
+  if (views_.empty() || area.empty()) return;
   program_.Use();
   glUniform3f(program_.Uniform("uToLight"), kToLight.x, kToLight.y, kToLight.z);
   glUniform1i(program_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   for (const View& view : views_) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawView(view);
+    DrawView(view, area);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawView(const View& view) {
+void SceneRenderer::DrawView(const View& view, const PixelRect& area) {
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, view.view_projection.m.data());
   glUniform3f(program_.Uniform("uEye"), view.position.x, view.position.y, view.position.z);
   glUniform3f(program_.Uniform("uViewForward"), view.forward.x, view.forward.y, view.forward.z);
@@ -170,12 +212,17 @@ void SceneRenderer::DrawView(const View& view) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Item& item : view.opaque) DrawItem(item);
+  // What cannot reach the area drawn is left out: it would only be clipped.
+  for (const Item& item : view.opaque) {
+    if (item.screen.Intersects(area)) DrawItem(item);
+  }
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const Item& item : view.transparent) DrawItem(item);
+  for (const Item& item : view.transparent) {
+    if (item.screen.Intersects(area)) DrawItem(item);
+  }
 }
 
 void SceneRenderer::DrawItem(const Item& item) {
