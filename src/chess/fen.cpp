@@ -149,6 +149,11 @@ FenReadResult ReadFen(std::string_view text) {
   if (!ReadEnPassant(fields[3], pos.enpassant_square, result.error)) return result;
   if (!ReadCounter(fields[4], pos.halfmove, result.error)) return result;
   if (!ReadCounter(fields[5], pos.fullmove, result.error)) return result;
+  // The count starts at 1 and only grows.
+  if (pos.fullmove == 0) {
+    result.error = "full-move number 0";
+    return result;
+  }
   result.error = ImpossiblePositionReason(pos);
   if (!result.error.empty()) return result;
   DropUnusableRights(pos);

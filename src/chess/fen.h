@@ -18,7 +18,8 @@ struct FenReadResult {
 
 // Reads the whole text or nothing: eight ranks of eight squares with known piece
 // letters, side "w" or "b", castling letters from "KQkq" or "-", an en-passant
-// square on rank 3 or 6 or "-", and two decimal counters; then a position a game
+// square on rank 3 or 6 or "-", two decimal counters (the full-move number not
+// 0); then a position a game
 // could reach (see ImpossiblePositionReason). Castling rights and an en-passant
 // square that cannot be used are dropped, not refused.
 FenReadResult ReadFen(std::string_view text);

@@ -32,10 +32,9 @@ std::optional<CoordinateMove> ParseCoordinateMove(std::string_view raw) {
   if (text.size() != 4 && text.size() != 5) return std::nullopt;
   CoordinateMove move{square::FromName(text.substr(0, 2)), square::FromName(text.substr(2, 2)), '\0'};
   if (move.from < 0 || move.to < 0) return std::nullopt;
-  if (text.size() == 5) {
-    move.promotion = PromotionLetter(text[4]);
-    if (move.promotion == '\0') return std::nullopt;
-  }
+  // A fifth character that names no promotion piece is ignored: the move is
+  // read as its four characters.
+  if (text.size() == 5) move.promotion = PromotionLetter(text[4]);
   return move;
 }
 

@@ -19,9 +19,10 @@ struct CoordinateMove {
 // comes ("e2e4\r\n").
 std::string_view TrimBlanks(std::string_view text);
 
-// Four characters naming two squares, then at most one letter of Q, R, B or N
-// in either case, with blanks and line ends around them trimmed. Anything else
-// is not a move.
+// Four characters naming two squares, then at most one more character, with
+// blanks and line ends around them trimmed; anything else is not a move. The
+// fifth character is the promotion letter when it is Q, R, B or N in either
+// case, and is ignored otherwise.
 std::optional<CoordinateMove> ParseCoordinateMove(std::string_view text);
 
 // The promotion letter as MakeBoardMove takes it: one letter, or "".

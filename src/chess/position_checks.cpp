@@ -1,5 +1,6 @@
 #include "chess/position_checks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "chess/square.h"
@@ -9,10 +10,19 @@ namespace chess {
 namespace {
 
 constexpr int kMaxPiecesPerSide = 16;
+constexpr int kPawnsPerSide = 8;
 
 struct SideCounts {
-  int kings = 0;
-  int pieces = 0;
+  // Indexed by PieceType; slot 0 counts every piece.
+  std::array<int, 7> of_type{};
+
+  int pieces() const { return of_type[kNoPiece]; }
+  // Pieces beyond the one queen and two rooks, bishops and knights a side
+  // starts with: each stands for a pawn that promoted.
+  int promoted() const {
+    const auto beyond = [this](PieceType type, int at_start) { return std::max(0, of_type[type] - at_start); };
+    return beyond(kQueen, 1) + beyond(kRook, 2) + beyond(kBishop, 2) + beyond(kKnight, 2);
+  }
 };
 
 std::array<SideCounts, 2> CountPieces(const Position& pos) {
@@ -21,10 +31,20 @@ std::array<SideCounts, 2> CountPieces(const Position& pos) {
     const PieceCode piece = pos.At(sq);
     if (piece == 0) continue;
     SideCounts& side = counts[SideOf(piece) == kWhite ? 0 : 1];
-    ++side.pieces;
-    if (TypeOf(piece) == kKing) ++side.kings;
+    ++side.of_type[kNoPiece];
+    ++side.of_type[TypeOf(piece)];
   }
   return counts;
+}
+
+std::string CountsReason(const SideCounts& counts, const std::string& side) {
+  const int kings = counts.of_type[kKing];
+  const int pawns = counts.of_type[kPawn];
+  if (kings != 1) return side + " has " + std::to_string(kings) + " kings";
+  if (counts.pieces() > kMaxPiecesPerSide) return side + " has over 16 pieces";
+  if (pawns > kPawnsPerSide) return side + " has over 8 pawns";
+  if (counts.promoted() > kPawnsPerSide - pawns) return side + " has more promoted pieces than missing pawns";
+  return {};
 }
 
 bool Holds(const Position& pos, int sq, PieceType type, int side) { return pos.At(sq) == MakePiece(type, side); }
@@ -55,8 +75,8 @@ std::string ImpossiblePositionReason(const Position& pos) {
   const std::array<SideCounts, 2> counts = CountPieces(pos);
   const char* names[2] = {"white", "black"};
   for (int i = 0; i < 2; ++i) {
-    if (counts[i].kings != 1) return std::string(names[i]) + " has " + std::to_string(counts[i].kings) + " kings";
-    if (counts[i].pieces > kMaxPiecesPerSide) return std::string(names[i]) + " has over 16 pieces";
+    std::string reason = CountsReason(counts[i], names[i]);
+    if (!reason.empty()) return reason;
   }
   if (pos.InCheck(-pos.active_side)) return "the side not to move is in check";
   return {};

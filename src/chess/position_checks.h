@@ -8,8 +8,9 @@
 namespace chess {
 
 // Why no game could reach the position, or "" when one could: each side has
-// exactly one king and at most 16 pieces, and the side not to move is not in
-// check (else the side to move could take the king).
+// exactly one king, at most 16 pieces and at most 8 pawns, no more pieces
+// beyond its starting set than it has missing pawns to have promoted, and the
+// side not to move is not in check (else the side to move could take the king).
 std::string ImpossiblePositionReason(const Position& pos);
 
 // Drops a castling right whose king or rook is not on its home square, and an

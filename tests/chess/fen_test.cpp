@@ -18,6 +18,9 @@ TEST(FenTest, WritesBackWhatItReads) {
       "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
       "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
       "r3k3/8/8/8/8/8/8/4K2R b Kq - 49 120",
+      // As many promoted pieces as missing pawns.
+      "4k3/8/8/8/8/8/PPPPPP2/QQQ1K3 w - - 0 30",
+      "4k3/8/8/8/8/8/NNNPPPPP/BBB1K3 w - - 0 40",
   };
   for (const char* fen : fens) {
     const FenReadResult read = ReadFen(fen);
@@ -60,6 +63,7 @@ TEST(FenTest, RefusesMalformedTextAsAWhole) {
       {"negative counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - -1 1"},
       {"letter counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 x"},
       {"huge counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 99999999999"},
+      {"full-move number 0", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0"},
       {"too long", std::string(300, '8')},
       {"white pawn on rank 1", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPP1/RNBQKBNP w KQkq - 0 1"},
       {"black pawn on rank 8", "rnbqkbnp/ppppppp1/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},

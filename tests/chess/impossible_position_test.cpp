@@ -33,6 +33,13 @@ const RefusedCase kRefused[] = {
     {"side_not_to_move_in_check", "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1"},
     {"kings_side_by_side", "8/8/8/8/8/8/8/Kk6 w - - 0 1"},
     {"seventeen_white_pieces", "4k3/8/8/8/8/QQQQQQQQ/QQQQQQQQ/4K3 w - - 0 1"},
+    {"nine_white_pawns", "4k3/8/8/8/8/7P/PPPPPPPP/4K3 w - - 0 1"},
+    {"nine_black_pawns", "4k3/pppppppp/p7/8/8/8/8/4K3 b - - 0 1"},
+    // Eight pawns left, so no piece can have come from a promotion.
+    {"second_queen_with_eight_pawns", "3qk3/pppppppp/8/8/8/8/PPPPPPPP/Q3K2Q w - - 0 1"},
+    {"third_knight_with_eight_pawns", "4k3/8/8/8/8/8/PPPPPPPP/NNN1K3 w - - 0 1"},
+    // Two pawns gone, but three queens beyond the first.
+    {"promotions_beyond_missing_pawns", "4k3/8/8/8/8/8/PPPPPP2/QQQQK3 w - - 0 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fen, ImpossiblePositionTest, ::testing::ValuesIn(kRefused),

@@ -263,6 +263,17 @@ TEST_F(EngineAnswerTest, PromotionLetterOfEitherCaseIsTaken) {
   }
 }
 
+// The move is read as its four characters: a pawn reaching the last rank
+// becomes a queen, any other move is made as it stands.
+TEST_F(EngineAnswerTest, UnknownFifthLetterIsIgnored) {
+  Setup("k7/4P3/8/8/8/8/8/K7 w - - 0 1");
+  chess_->OnEngineAnswer("e7e8x");
+  EXPECT_EQ(PieceAt("e8"), "wQ");
+  Setup();
+  chess_->OnEngineAnswer("e2e4k");
+  EXPECT_EQ(PieceAt("e4"), "wP");
+}
+
 TEST_F(EngineAnswerTest, AnswerIsDroppedOrRefusedUnlessTheComputerIsToMove) {
   platform::LogCapture log;
   Setup();

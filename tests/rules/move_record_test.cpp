@@ -279,7 +279,7 @@ TEST_F(MoveRecordTest, OnPgnAnswerResumesAndChecksTheText) {
   EXPECT_FALSE(chess_->game_paused);
   EXPECT_EQ(PieceAt("e4"), "wP");
   platform::LogCapture log;
-  for (const char* bad : {"", "e7e5x", "e7", "z9e5", "e7e5e4", "e2e3", "d8h4"}) chess_->OnPgnAnswer(bad);
+  for (const char* bad : {"", "e7e5xx", "e7", "z9e5", "e7e5e4", "e2e3", "d8h4"}) chess_->OnPgnAnswer(bad);
   EXPECT_EQ(log.Count("MOVE ERROR OnEngineAnswer: "), 7u);
   EXPECT_EQ(chess_->moverec_index, 1);
 }
