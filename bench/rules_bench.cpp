@@ -1,5 +1,6 @@
 // Speed of the rules core: legal move generation, making and taking back a
-// move, the move-code tables the board view reads, and perft.
+// move, the move-code tables the board view reads, and perft in nodes a second
+// on the start position, Kiwipete and a rook-and-pawns endgame.
 #include <benchmark/benchmark.h>
 
 #include "chess/fen.h"
@@ -27,7 +28,7 @@ void BM_GenerateLegalMoves(benchmark::State& state) {
     benchmark::DoNotOptimize(moves.size());
   }
 }
-BENCHMARK(BM_GenerateLegalMoves)->DenseRange(0, 2);
+BENCHMARK(BM_GenerateLegalMoves)->DenseRange(0, 2)->MinTime(0.1);
 
 void BM_MakeAndTakeBack(benchmark::State& state) {
   Position pos = PositionAt(static_cast<int>(state.range(0)));
@@ -42,20 +43,26 @@ void BM_MakeAndTakeBack(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(moves.size()));
 }
-BENCHMARK(BM_MakeAndTakeBack)->DenseRange(0, 2);
+BENCHMARK(BM_MakeAndTakeBack)->DenseRange(0, 2)->MinTime(0.1);
 
 void BM_MoveCodeTables(benchmark::State& state) {
   const Position pos = PositionAt(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(ComputeMoveCodes(pos, true));
 }
-BENCHMARK(BM_MoveCodeTables)->DenseRange(0, 2);
+BENCHMARK(BM_MoveCodeTables)->DenseRange(0, 2)->MinTime(0.1);
 
-void BM_Perft(benchmark::State& state) {
-  const Position pos = PositionAt(1);
+// Depths of some millions of nodes: long enough to time, short enough to keep
+// the whole program within a few seconds.
+void BM_Perft(benchmark::State& state, const char* fen, int depth) {
+  const Position pos = *ReadFen(fen).position;
   uint64_t nodes = 0;
-  for (auto _ : state) nodes = Perft(pos, static_cast<int>(state.range(0)));
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(nodes));
+  for (auto _ : state) nodes += Perft(pos, depth);
+  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Perft)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Perft, start_d5, kPositions[0], 5)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK_CAPTURE(BM_Perft, kiwipete_d4, kPositions[1], 4)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK_CAPTURE(BM_Perft, endgame_d6, "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 6)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 
 }  // namespace
