@@ -1,7 +1,7 @@
 // The rules core's position text reader. An accepted text is a position a game
 // could reach; it writes back to a text that reads as the same position and
 // writes the same again; every legal move leaves the mover's king safe and is
-// taken back exactly.
+// taken back exactly, and the moves counted are the moves listed.
 #include "chess/fen.h"
 #include "chess/movegen.h"
 #include "chess/position_checks.h"
@@ -32,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(after == pos, written + " " + chess::CoordinateText(move));
   }
   FUZZ_CHECK(moves.empty() != chess::HasLegalMove(pos, pos.active_side), written);
+  FUZZ_CHECK(chess::CountLegalMoves(pos) == moves.size(), written);
   return 0;
 }
