@@ -1,4 +1,5 @@
-// Search speed of the local engine at the full-engine levels 3 to 6: nodes per
+// Search speed of the local engine at the full-engine levels 3 to 6, and at depth
+// 6 where a search runs long enough to compare with other engines: nodes per
 // second and time per move over a fixed set of middle-game positions (past the
 // books, so every move is searched).
 #include <benchmark/benchmark.h>
@@ -25,10 +26,9 @@ constexpr const char* kPositions[] = {
 };
 constexpr int kPositionCount = static_cast<int>(std::size(kPositions));
 
-void BM_EngineLevel(benchmark::State& state) {
+void SearchPositions(benchmark::State& state, int depth) {
   platform::DeviceContext device(platform::DeviceOptions{});
   platform::CurrentContextScope scope(device);
-  const int depth = EngineLevelFor(static_cast<int>(state.range(0))).depth;
   ChessEngine engine(true, 1, OrlekManager::kFull);
   uint64_t nodes = 0;
   int64_t moves = 0;
@@ -46,6 +46,13 @@ void BM_EngineLevel(benchmark::State& state) {
   state.counters["nodes_per_move"] = static_cast<double>(nodes) / static_cast<double>(moves ? moves : 1);
 }
 
+void BM_EngineLevel(benchmark::State& state) {
+  SearchPositions(state, EngineLevelFor(static_cast<int>(state.range(0))).depth);
+}
+
+void BM_EngineDepth(benchmark::State& state) { SearchPositions(state, static_cast<int>(state.range(0))); }
+
 BENCHMARK(BM_EngineLevel)->DenseRange(3, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineDepth)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

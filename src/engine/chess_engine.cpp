@@ -30,12 +30,15 @@ ChessEngine::ChessEngine(bool withOpeningBook, uint32_t seed, Sizes sizes, uint6
     : plyCapacity_(std::max(2, sizes.MAX_PLY)),
       moveCapacity_(std::max(sizes.MAX_MOV, plyCapacity_ * kMinMovesPerPly)),
       moveList_(static_cast<size_t>(moveCapacity_)),
+      pivotStack_(static_cast<size_t>(moveCapacity_) + static_cast<size_t>(plyCapacity_) + 1),
+      pivotCount_(static_cast<size_t>(plyCapacity_), 0),
       moveIndexList_(static_cast<size_t>(plyCapacity_) + 1, 0),
       pv_(static_cast<size_t>(plyCapacity_) * static_cast<size_t>(plyCapacity_)),
       pvLength_(static_cast<size_t>(plyCapacity_), 0),
       random_(seed),
       history_(static_cast<size_t>(plyCapacity_)),
       obookmem_(&CompiledOBookData(), seed),
+      pawnCache_(kPawnCacheBits),
       nodeBudget_(nodeBudget) {
   color_.fill(EMPTY);
   piece_.fill(EMPTY);

@@ -19,6 +19,7 @@
 #include "engine/move.h"
 #include "engine/obook_mem.h"
 #include "engine/parsed_fen.h"
+#include "engine/pawn_structure_cache.h"
 #include "platform/core/random.h"
 
 namespace Orlek::Chess::Engine {
@@ -68,6 +69,8 @@ class ChessEngine {
   // such as many pawns about to promote, stop here and play the move of the last
   // finished iteration.
   static constexpr uint64_t kDefaultNodeBudget = 2'000'000;
+  // The pawn placements an engine remembers the pawn terms of: 2^10.
+  static constexpr int kPawnCacheBits = 10;
 
   // The seed drives the book draws. No device is needed: the caller passes what
   // it wants the engine to be.
@@ -143,6 +146,8 @@ class ChessEngine {
   void SortPV();
   void QuickSortMoveList(int from, int to);
   int PartitionMoveList(int from, int to);
+  void StartOrderedMoves();
+  int NextOrderedMove(int index);
   void UpdatePV(Move move);
   void CountNode();
   void TakeBackToRoot();
@@ -152,12 +157,22 @@ class ChessEngine {
   void AddPlyPromotionMove(int from, int to, int bits);
   void AppendMove(Move move, int score);
   void GeneratePly(bool capturesOnly);
+  uint64_t PiecesThatMayCapture() const;
   void GeneratePawnMoves(int square, bool capturesOnly);
-  void GeneratePieceMoves(int square, bool capturesOnly);
+  void GenerateStepperMoves(int square, uint64_t targets, bool capturesOnly);
+  void GenerateSliderMoves(int square, bool capturesOnly);
   void GenerateCastling();
   void GenerateEnPassant();
   bool CastlingPathIsSafe(int target) const;
   void MoveRookForCastling(int kingTarget, bool undo);
+  bool SliderAttacks(int square, int side, bool diagonal) const;
+
+  // The only writers of the board: each keeps the square arrays and the sets of
+  // squares by side and kind in step.
+  void PutPiece(int square, int color, int kind);
+  void EmptySquare(int square);
+  void RebuildSquareSets();
+  uint64_t Occupied() const { return occupied_[LIGHT] | occupied_[DARK]; }
 
   ParsedFen CurrentFields() const;
   void LoadFields(const ParsedFen& parsed);
@@ -166,12 +181,14 @@ class ChessEngine {
 
   int EvalLightPawn(int square) const;
   int EvalDarkPawn(int square) const;
-  int EvalLightKing(int square) const;
-  int EvalDarkKing(int square) const;
   int EvalLightKingPawn(int file) const;
   int EvalDarkKingPawn(int file) const;
-  int EvalKing(int side, int square) const;
+  int EvalKing(int side, int square, PawnStructure& pawns) const;
+  int KingShelter(int side, int square) const;
   int EvalRook(int side, int square) const;
+  void FindRearmostPawns();
+  PawnStructure& EvalPawns();
+  int EvalPieces(int side);
 
   Move& PV(int fromPly, int index) { return pv_[static_cast<size_t>(fromPly * plyCapacity_ + index)]; }
 
@@ -180,6 +197,9 @@ class ChessEngine {
   int moveCapacity_;
 
   std::vector<ValuedMove> moveList_;
+  // Pivots of the move-list sorts still under way, ply by ply (see NextOrderedMove).
+  std::vector<int> pivotStack_;
+  std::vector<int> pivotCount_;
   std::vector<int> moveIndexList_;
   std::vector<Move> pv_;
   std::vector<int> pvLength_;
@@ -192,6 +212,9 @@ class ChessEngine {
   int pawnMat_[2] = {};
   std::array<int, 64> color_{};
   std::array<int, 64> piece_{};
+  // The squares of each side's pieces, in all and by kind.
+  uint64_t occupied_[2] = {};
+  uint64_t pieces_[2][6] = {};
   int side_ = LIGHT;
   int xside_ = DARK;
   int castle_ = 0;
@@ -203,6 +226,8 @@ class ChessEngine {
   std::vector<HistoryMove> history_;
   Move repMove_;
   OBookMem obookmem_;
+
+  PawnStructureCache pawnCache_;
 
   uint64_t nodeBudget_;
   bool budgetSpent_ = false;

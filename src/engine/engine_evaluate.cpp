@@ -2,60 +2,108 @@
 // files and the seventh rank, and king safety that fades with the opponent's
 // pieces. From the side to move's view.
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/board_tables.h"
 #include "engine/chess_engine.h"
+#include "engine/engine_bitboards.h"
 #include "engine/evaluation_tables.h"
 
 namespace Orlek::Chess::Engine {
 
 using namespace Eval;
+using Bitboards::Bitboard;
 using Tables::File;
 using Tables::Flip;
 using Tables::Row;
 
+// Walks the pieces by kind rather than the squares: every term is a sum over
+// pieces, so the order does not change the result.
 int ChessEngine::Evaluate() {
+  PawnStructure& pawns = EvalPawns();
+  int score[2];
+  for (int side : {LIGHT, DARK}) score[side] = pawns.score[side] + EvalPieces(side);
+  // The kings last: their safety is scaled by the opponent's pieces.
+  for (int side : {LIGHT, DARK}) {
+    for (Bitboard kings = pieces_[side][KING]; kings; kings &= kings - 1) {
+      score[side] += EvalKing(side, Bitboards::Lowest(kings), pawns);
+    }
+  }
+  return std::clamp(score[side_] - score[xside_], -(kMateFound - 1), kMateFound - 1);
+}
+
+// For each file, the rearmost pawn of each side: the highest row of a light pawn
+// (0 when none), the lowest of a dark one (7 when none). Index 0 and 9 stay empty
+// sentinel files.
+void ChessEngine::FindRearmostPawns() {
   for (int f = 0; f < 10; ++f) {
     pawnRank_[LIGHT][f] = 0;
     pawnRank_[DARK][f] = 7;
   }
-  pieceMat_[LIGHT] = pieceMat_[DARK] = 0;
-  pawnMat_[LIGHT] = pawnMat_[DARK] = 0;
-
-  // First pass: material and the rearmost pawn of each side on every file.
-  for (int s = 0; s < SQUARE_NO; ++s) {
-    const int c = color_[s];
-    if (c == EMPTY) continue;
-    if (piece_[s] != PAWN) {
-      pieceMat_[c] += pieceValue[piece_[s]];
-      continue;
-    }
-    pawnMat_[c] += pieceValue[PAWN];
-    int& rank = pawnRank_[c][File(s) + 1];
-    if (c == LIGHT ? Row(s) > rank : Row(s) < rank) rank = Row(s);
+  for (int file = 0; file < 8; ++file) {
+    const Bitboard light = pieces_[LIGHT][PAWN] & Bitboards::files[file];
+    const Bitboard dark = pieces_[DARK][PAWN] & Bitboards::files[file];
+    if (light) pawnRank_[LIGHT][file + 1] = Row(Bitboards::Highest(light));
+    if (dark) pawnRank_[DARK][file + 1] = Row(Bitboards::Lowest(dark));
   }
+}
 
-  int score[2] = {pieceMat_[LIGHT] + pawnMat_[LIGHT], pieceMat_[DARK] + pawnMat_[DARK]};
-  for (int s = 0; s < SQUARE_NO; ++s) {
-    const int c = color_[s];
-    if (c == EMPTY) continue;
-    const int tableSquare = c == LIGHT ? s : Flip(s);
-    switch (piece_[s]) {
-      case PAWN: score[c] += c == LIGHT ? EvalLightPawn(s) : EvalDarkPawn(s); break;
-      case KNIGHT: score[c] += knightPcSq[tableSquare]; break;
-      case BISHOP: score[c] += bishopPcSq[tableSquare]; break;
-      case ROOK: score[c] += EvalRook(c, s); break;
-      case KING:
-        if (pieceMat_[c ^ 1] <= ENDGAME_MATERIAL) {
-          score[c] += kingEndgamePcSq[tableSquare];
-        } else {
-          score[c] += c == LIGHT ? EvalLightKing(s) : EvalDarkKing(s);
-        }
-        break;
-      default: break;  // the queen has no positional term
+// The pawn material and pawn terms of both sides, with pawnRank_ and pawnMat_
+// set for the rest of the evaluation; from the cache when these pawns were met.
+PawnStructure& ChessEngine::EvalPawns() {
+  const Bitboard light = pieces_[LIGHT][PAWN];
+  const Bitboard dark = pieces_[DARK][PAWN];
+  PawnStructure& entry = pawnCache_.Slot(light, dark);
+  if (entry.light == light && entry.dark == dark) {
+    std::memcpy(pawnRank_, entry.rearmost, sizeof pawnRank_);
+  } else {
+    FindRearmostPawns();
+    for (int side : {LIGHT, DARK}) {
+      int sum = 0;
+      for (Bitboard set = pieces_[side][PAWN]; set; set &= set - 1) {
+        const int s = Bitboards::Lowest(set);
+        sum += pieceValue[PAWN] + (side == LIGHT ? EvalLightPawn(s) : EvalDarkPawn(s));
+      }
+      entry.score[side] = sum;
+    }
+    std::memcpy(entry.rearmost, pawnRank_, sizeof pawnRank_);
+    entry.light = light;
+    entry.dark = dark;
+    for (int side : {LIGHT, DARK}) {
+      entry.material[side] = std::popcount(pieces_[side][PAWN]) * pieceValue[PAWN];
+      entry.shelterSquare[side] = -1;
     }
   }
-  return std::clamp(score[side_] - score[xside_], -(kMateFound - 1), kMateFound - 1);
+  pawnMat_[LIGHT] = entry.material[LIGHT];
+  pawnMat_[DARK] = entry.material[DARK];
+  return entry;
+}
+
+// Material and every positional term of one side's pieces but the king's; sets
+// the side's pieceMat_.
+int ChessEngine::EvalPieces(int side) {
+  const Bitboard* own = pieces_[side];
+  int material = 0;
+  int positional = 0;
+  for (Bitboard set = own[KNIGHT]; set; set &= set - 1) {
+    const int s = Bitboards::Lowest(set);
+    material += pieceValue[KNIGHT];
+    positional += knightPcSq[side == LIGHT ? s : Flip(s)];
+  }
+  for (Bitboard set = own[BISHOP]; set; set &= set - 1) {
+    const int s = Bitboards::Lowest(set);
+    material += pieceValue[BISHOP];
+    positional += bishopPcSq[side == LIGHT ? s : Flip(s)];
+  }
+  for (Bitboard set = own[ROOK]; set; set &= set - 1) {
+    material += pieceValue[ROOK];
+    positional += EvalRook(side, Bitboards::Lowest(set));
+  }
+  // The queen has no positional term, the king no material value.
+  for (Bitboard set = own[QUEEN]; set; set &= set - 1) material += pieceValue[QUEEN];
+  pieceMat_[side] = material;
+  return material + positional;
 }
 
 int ChessEngine::EvalRook(int side, int square) const {
@@ -101,14 +149,22 @@ int ChessEngine::EvalDarkPawn(int square) const {
   return r;
 }
 
-int ChessEngine::EvalLightKing(int square) const { return EvalKing(LIGHT, square); }
-
-int ChessEngine::EvalDarkKing(int square) const { return EvalKing(DARK, square); }
+// With the opponent's pieces down to the endgame amount, the table that draws the
+// king to the centre; else its shelter, scaled by those pieces, so king safety
+// fades as they leave the board. The shelter depends on the pawns and the king's
+// square alone, so the pawn entry keeps it for the square it was last asked for.
+int ChessEngine::EvalKing(int side, int square, PawnStructure& pawns) const {
+  if (pieceMat_[side ^ 1] <= ENDGAME_MATERIAL) return kingEndgamePcSq[side == LIGHT ? square : Flip(square)];
+  if (pawns.shelterSquare[side] != square) {
+    pawns.shelter[side] = KingShelter(side, square);
+    pawns.shelterSquare[side] = square;
+  }
+  return pawns.shelter[side] * pieceMat_[side ^ 1] / KING_SAFETY_FULL_MATERIAL;
+}
 
 // The table value plus the pawn shield on the wing the king stands on, or a
-// penalty for every open file around a king still in the centre; scaled by the
-// opponent's pieces, so king safety fades as they leave the board.
-int ChessEngine::EvalKing(int side, int square) const {
+// penalty for every open file around a king still in the centre.
+int ChessEngine::KingShelter(int side, int square) const {
   auto shield = [this, side](int f) { return side == LIGHT ? EvalLightKingPawn(f) : EvalDarkKingPawn(f); };
   int r = kingPcSq[side == LIGHT ? square : Flip(square)];
   const int file = File(square);
@@ -121,7 +177,7 @@ int ChessEngine::EvalKing(int side, int square) const {
       if (pawnRank_[LIGHT][f] == 0 && pawnRank_[DARK][f] == 7) r -= 10;
     }
   }
-  return r * pieceMat_[side ^ 1] / KING_SAFETY_FULL_MATERIAL;
+  return r;
 }
 
 int ChessEngine::EvalLightKingPawn(int f) const {

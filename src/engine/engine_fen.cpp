@@ -167,6 +167,7 @@ ParsedFen ChessEngine::CurrentFields() const {
 void ChessEngine::LoadFields(const ParsedFen& parsed) {
   color_ = parsed.color;
   piece_ = parsed.piece;
+  RebuildSquareSets();
   side_ = parsed.side;
   xside_ = side_ ^ 1;
   castle_ = parsed.castle;

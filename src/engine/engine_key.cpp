@@ -1,13 +1,14 @@
 // The position key that both opening books are keyed by.
 #include "engine/chess_engine.h"
+#include "engine/engine_bitboards.h"
 #include "engine/zobrist_keys.h"
 
 namespace Orlek::Chess::Engine {
 
 int ChessEngine::GetHashCode() const {
   int64_t key = 0;
-  for (int square = 0; square < SQUARE_NO; ++square) {
-    if (color_[square] == EMPTY) continue;
+  for (Bitboards::Bitboard set = Occupied(); set; set &= set - 1) {
+    const int square = Bitboards::Lowest(set);
     key ^= zobristKeys[static_cast<size_t>((piece_[square] + 6 * color_[square]) * 64 + square)];
   }
   if (side_ == LIGHT) key ^= zobristKeys[kZobristSideKey];

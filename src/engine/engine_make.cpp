@@ -3,9 +3,42 @@
 
 #include "engine/board_tables.h"
 #include "engine/chess_engine.h"
+#include "engine/engine_bitboards.h"
 #include "engine/engine_failure.h"
 
 namespace Orlek::Chess::Engine {
+
+using Bitboards::Bit;
+
+void ChessEngine::EmptySquare(int square) {
+  const int color = color_[square];
+  if (color == EMPTY) return;
+  occupied_[color] &= ~Bit(square);
+  pieces_[color][piece_[square]] &= ~Bit(square);
+  color_[square] = EMPTY;
+  piece_[square] = EMPTY;
+}
+
+void ChessEngine::PutPiece(int square, int color, int kind) {
+  EmptySquare(square);
+  if (kind < PAWN || kind > KING) return;  // a move made from an empty square
+  color_[square] = color;
+  piece_[square] = kind;
+  occupied_[color] |= Bit(square);
+  pieces_[color][kind] |= Bit(square);
+}
+
+void ChessEngine::RebuildSquareSets() {
+  for (int side : {LIGHT, DARK}) {
+    occupied_[side] = 0;
+    for (uint64_t& set : pieces_[side]) set = 0;
+  }
+  for (int square = 0; square < SQUARE_NO; ++square) {
+    if (color_[square] == EMPTY) continue;
+    occupied_[color_[square]] |= Bit(square);
+    pieces_[color_[square]][piece_[square]] |= Bit(square);
+  }
+}
 
 bool ChessEngine::Make(Move move) {
   if (move.bits & Move::CASTLE) {
@@ -21,14 +54,9 @@ bool ChessEngine::Make(Move move) {
   ep_ = (move.bits & Move::DOUBLE_STEP) ? behind : -1;
   fifty_ = (move.bits & (Move::CAPTURE | Move::PAWN_MOVE)) ? 0 : fifty_ + 1;
 
-  color_[move.to] = side_;
-  piece_[move.to] = (move.bits & Move::PROMOTION) ? move.promote : piece_[move.from];
-  color_[move.from] = EMPTY;
-  piece_[move.from] = EMPTY;
-  if (move.bits & Move::EN_PASSANT) {
-    color_[behind] = EMPTY;
-    piece_[behind] = EMPTY;
-  }
+  PutPiece(move.to, side_, (move.bits & Move::PROMOTION) ? move.promote : piece_[move.from]);
+  EmptySquare(move.from);
+  if (move.bits & Move::EN_PASSANT) EmptySquare(behind);
 
   std::swap(side_, xside_);
   if (InCheck(xside_)) {
@@ -47,21 +75,14 @@ void ChessEngine::TakeBack() {
   ep_ = record.ep;
   fifty_ = record.fifty;
 
-  color_[move.from] = side_;
-  piece_[move.from] = (move.bits & Move::PROMOTION) ? PAWN : piece_[move.to];
+  PutPiece(move.from, side_, (move.bits & Move::PROMOTION) ? PAWN : piece_[move.to]);
   if (record.capture == EMPTY) {
-    color_[move.to] = EMPTY;
-    piece_[move.to] = EMPTY;
+    EmptySquare(move.to);
   } else {
-    color_[move.to] = xside_;
-    piece_[move.to] = record.capture;
+    PutPiece(move.to, xside_, record.capture);
   }
   if (move.bits & Move::CASTLE) MoveRookForCastling(move.to, true);
-  if (move.bits & Move::EN_PASSANT) {
-    const int behind = side_ == LIGHT ? move.to + 8 : move.to - 8;
-    color_[behind] = xside_;
-    piece_[behind] = PAWN;
-  }
+  if (move.bits & Move::EN_PASSANT) PutPiece(side_ == LIGHT ? move.to + 8 : move.to - 8, xside_, PAWN);
 }
 
 // The king may not pass or land on an attacked square; b1 and b8 must be empty
@@ -101,10 +122,12 @@ void ChessEngine::MoveRookForCastling(int kingTarget, bool undo) {
     default: return;
   }
   if (undo) std::swap(from, to);
-  color_[to] = color_[from];
-  piece_[to] = piece_[from];
-  color_[from] = EMPTY;
-  piece_[from] = EMPTY;
+  if (color_[from] == EMPTY) {
+    EmptySquare(to);
+    return;
+  }
+  PutPiece(to, color_[from], piece_[from]);
+  EmptySquare(from);
 }
 
 }  // namespace Orlek::Chess::Engine

@@ -3,10 +3,13 @@
 // among equal scores it decides which move is searched first.
 #include "engine/board_tables.h"
 #include "engine/chess_engine.h"
+#include "engine/engine_bitboards.h"
 #include "engine/engine_failure.h"
 
 namespace Orlek::Chess::Engine {
 
+using Bitboards::Bit;
+using Bitboards::Bitboard;
 using Tables::File;
 
 namespace {
@@ -19,19 +22,47 @@ void ChessEngine::GeneratePlyMoves() { GeneratePly(false); }
 void ChessEngine::GeneratePlyCaptureMoves() { GeneratePly(true); }
 
 // The capture search's pass adds only captures, and of the pawn steps only those
-// that promote; it offers no castling.
+// that promote; it offers no castling. Pieces are visited in ascending square
+// order, and each piece's targets in the order of its frame steps, near to far.
 void ChessEngine::GeneratePly(bool capturesOnly) {
   moveIndexList_[ply_ + 1] = moveIndexList_[ply_];
-  for (int square = 0; square < SQUARE_NO; ++square) {
-    if (color_[square] != side_) continue;
-    if (piece_[square] == PAWN) {
-      GeneratePawnMoves(square, capturesOnly);
-    } else {
-      GeneratePieceMoves(square, capturesOnly);
+  for (Bitboard own = capturesOnly ? PiecesThatMayCapture() : occupied_[side_]; own; own &= own - 1) {
+    const int square = Bitboards::Lowest(own);
+    switch (piece_[square]) {
+      case PAWN: GeneratePawnMoves(square, capturesOnly); break;
+      case KNIGHT: GenerateStepperMoves(square, Bitboards::knightTargets[square], capturesOnly); break;
+      case KING: GenerateStepperMoves(square, Bitboards::kingTargets[square], capturesOnly); break;
+      default: GenerateSliderMoves(square, capturesOnly); break;
     }
   }
   if (!capturesOnly) GenerateCastling();
   GenerateEnPassant();
+}
+
+// For the capture search: the pieces of the side to move that have an opponent's
+// piece on one of their lines or steps, and the pawns about to promote. The rest
+// would add nothing, so the pass skips them.
+Bitboard ChessEngine::PiecesThatMayCapture() const {
+  const Bitboard prey = occupied_[xside_];
+  Bitboard may = 0;
+  for (Bitboard set = pieces_[side_][PAWN]; set; set &= set - 1) {
+    const int s = Bitboards::Lowest(set);
+    if (Bitboards::pawnTargets[side_][s] & prey) may |= Bit(s);
+  }
+  may |= pieces_[side_][PAWN] & Bitboards::kPromotingRow[side_];
+  for (Bitboard set = pieces_[side_][KNIGHT]; set; set &= set - 1) {
+    if (Bitboards::knightTargets[Bitboards::Lowest(set)] & prey) may |= set & -set;
+  }
+  for (Bitboard set = pieces_[side_][KING]; set; set &= set - 1) {
+    if (Bitboards::kingTargets[Bitboards::Lowest(set)] & prey) may |= set & -set;
+  }
+  for (Bitboard set = pieces_[side_][BISHOP] | pieces_[side_][QUEEN]; set; set &= set - 1) {
+    if (Bitboards::diagonalLines[Bitboards::Lowest(set)] & prey) may |= set & -set;
+  }
+  for (Bitboard set = pieces_[side_][ROOK] | pieces_[side_][QUEEN]; set; set &= set - 1) {
+    if (Bitboards::straightLines[Bitboards::Lowest(set)] & prey) may |= set & -set;
+  }
+  return may;
 }
 
 // The capture search keeps only the pawn steps that promote.
@@ -56,20 +87,33 @@ void ChessEngine::GeneratePawnMoves(int s, bool capturesOnly) {
   }
 }
 
-void ChessEngine::GeneratePieceMoves(int s, bool capturesOnly) {
-  const int kind = piece_[s];
-  for (int direction = 0; direction < Tables::offsets[kind]; ++direction) {
-    int current = s;
-    for (;;) {
-      current = Tables::mailbox[Tables::mailbox64[current] + Tables::offset[kind][direction]];
-      if (current == -1) break;
-      if (color_[current] != EMPTY) {
-        if (color_[current] == xside_) AddPlyMove(s, current, Move::CAPTURE);
-        break;
+// A knight's and a king's frame steps, taken in table order, reach their targets
+// in ascending square order, so the set of targets is walked upwards.
+void ChessEngine::GenerateStepperMoves(int s, Bitboard targets, bool capturesOnly) {
+  targets &= capturesOnly ? occupied_[xside_] : ~occupied_[side_];
+  for (; targets; targets &= targets - 1) {
+    const int target = Bitboards::Lowest(targets);
+    AddPlyMove(s, target, color_[target] == EMPTY ? 0 : Move::CAPTURE);
+  }
+}
+
+// Direction by direction in the kind's order; along each, the empty squares near
+// to far and then the piece in the way, when it is the opponent's.
+void ChessEngine::GenerateSliderMoves(int s, bool capturesOnly) {
+  const Bitboards::SliderDirections& dirs = Bitboards::sliderDirections[piece_[s]];
+  const Bitboard occupied = Occupied();
+  for (int i = 0; i < dirs.count; ++i) {
+    const int direction = dirs.direction[i];
+    const Bitboards::RayWalk walk = Bitboards::WalkRay(direction, s, occupied);
+    if (!capturesOnly) {
+      Bitboard empty = walk.empty;
+      if (direction < Bitboards::kFirstRisingDirection) {
+        for (; empty; empty &= ~Bit(Bitboards::Highest(empty))) AddPlyMove(s, Bitboards::Highest(empty), 0);
+      } else {
+        for (; empty; empty &= empty - 1) AddPlyMove(s, Bitboards::Lowest(empty), 0);
       }
-      if (!capturesOnly) AddPlyMove(s, current, 0);
-      if (!Tables::slide[kind]) break;
     }
+    if (walk.blocker >= 0 && color_[walk.blocker] == xside_) AddPlyMove(s, walk.blocker, Move::CAPTURE);
   }
 }
 

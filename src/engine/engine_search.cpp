@@ -67,12 +67,12 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
   const bool inCheck = InCheck(side_);
   GeneratePlyMoves();
   if (followPV_) SortPV();
-  QuickSortMoveList(moveIndexList_[ply_], moveIndexList_[ply_ + 1] - 1);
+  StartOrderedMoves();
 
   const int extended = inCheck ? depth + 1 : depth;
   bool anyLegal = false;
   for (int i = moveIndexList_[ply_]; i < moveIndexList_[ply_ + 1]; ++i) {
-    const Move move = moveList_[static_cast<size_t>(i)].move;
+    const Move move = moveList_[static_cast<size_t>(NextOrderedMove(i))].move;
     if (!Make(move)) continue;
     anyLegal = true;
     const int score = -Search(-beta, -alpha, extended - 1);
@@ -103,10 +103,10 @@ int ChessEngine::QuiescentSearch(int alpha, int beta) {
 
   GeneratePlyCaptureMoves();
   if (followPV_) SortPV();
-  QuickSortMoveList(moveIndexList_[ply_], moveIndexList_[ply_ + 1] - 1);
+  StartOrderedMoves();
 
   for (int i = moveIndexList_[ply_]; i < moveIndexList_[ply_ + 1]; ++i) {
-    const Move move = moveList_[static_cast<size_t>(i)].move;
+    const Move move = moveList_[static_cast<size_t>(NextOrderedMove(i))].move;
     if (!Make(move)) continue;
     const int score = -QuiescentSearch(-beta, -alpha);
     TakeBack();
@@ -147,6 +147,29 @@ void ChessEngine::QuickSortMoveList(int from, int to) {
     QuickSortMoveList(from, pivot - 1);
     from = pivot + 1;
   }
+}
+
+// The search takes the ply's moves in the order QuickSortMoveList gives them, but
+// sorts only as far as it reads: a cut-off after the first moves leaves the rest
+// unsorted. The sort of one range never looks outside it, so putting off the
+// ranges right of each pivot until they are reached ends in the same order.
+// The ply keeps a stack of the pivots still ahead, nearest on top, starting with
+// one past its last move.
+void ChessEngine::StartOrderedMoves() {
+  pivotStack_[static_cast<size_t>(moveIndexList_[ply_] + ply_)] = moveIndexList_[ply_ + 1];
+  pivotCount_[ply_] = 1;
+}
+
+// Settles the entry at `index`, the one after the last settled, and answers it.
+int ChessEngine::NextOrderedMove(int index) {
+  int* pivots = pivotStack_.data() + moveIndexList_[ply_] + ply_;
+  int& count = pivotCount_[ply_];
+  while (pivots[count - 1] != index) {
+    const int last = pivots[count - 1] - 1;
+    pivots[count++] = last == index ? index : PartitionMoveList(index, last);
+  }
+  --count;
+  return index;
 }
 
 int ChessEngine::PartitionMoveList(int from, int to) {
