@@ -124,6 +124,8 @@ const char* ReadFen(std::string_view fen, ParsedFen& out) {
   if (const char* error = ReadEnPassant(fields[3], out)) return error;
   if (!ReadCounter(fields[4], out.fifty)) return "half-move clock is not a number";
   if (!ReadCounter(fields[5], out.moves)) return "full-move number is not a number";
+  // Full moves are counted from 1.
+  if (out.moves == 0) return "full-move number is 0";
   return nullptr;
 }
 

@@ -55,6 +55,8 @@ TEST_F(FenTest, AFaultAnywhereRejectsTheWholeTextAndKeepsThePosition) {
       "4k3/8/8/8/8/8/8/4K3 w - - 0 1x",
       "4k3/8/8/8/8/8/8/4K3 w - - -1 1",
       "4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999",  // beyond an int
+      "4k3/8/8/8/8/8/8/4K3 w - - 0 0",            // full moves count from 1
+      "4k3/8/8/8/8/8/8/4K3 b - - 3 00",
       "4k3/8/8/8/8/8/8/4K4 w - - 0 1",            // a rank of 9 squares
       "4k3/8/8/8/8/8/8/4K2 w - - 0 1",            // a rank of 7
       "4k3/8/8/8/8/8/4K3 w - - 0 1",              // 7 ranks
