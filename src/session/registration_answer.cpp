@@ -148,10 +148,14 @@ void ApplyTunedValues(const Answer& a) {
   s.penalty_points = stored_ranges::PenaltyPoints(a.Int("penalty_points"));
   s.ads_fs2_beforeGO_enabled = a.Bool("ads_fs2_beforeGO_enabled");
   s.automach_tWait = a.Float("automach_tWait");
-  s.disconnection_timeout_tn = a.Float("disconnection_timeout_tn");
-  s.disconnection_timeout_self = a.Float("disconnection_timeout_self");
-  s.disconnection_timeout_opponent = a.Float("disconnection_timeout_opponent");
-  s.backup_timeout = a.Float("backup_timeout");
+  const SessionManager::State defaults;
+  s.disconnection_timeout_tn =
+      stored_ranges::TimeoutSeconds(a.Float("disconnection_timeout_tn"), defaults.disconnection_timeout_tn);
+  s.disconnection_timeout_self =
+      stored_ranges::TimeoutSeconds(a.Float("disconnection_timeout_self"), defaults.disconnection_timeout_self);
+  s.disconnection_timeout_opponent = stored_ranges::TimeoutSeconds(a.Float("disconnection_timeout_opponent"),
+                                                                   defaults.disconnection_timeout_opponent);
+  s.backup_timeout = stored_ranges::TimeoutSeconds(a.Float("backup_timeout"), defaults.backup_timeout);
   s.time_startup_delay = a.Float("time_startup_delay");
   s.rate_notification_period = a.Float("rate_notification_period");
   s.chat_useServerside = a.Int("chat_useServerside");

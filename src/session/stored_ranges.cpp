@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kDefaultPiecesSpeed = 0.5f;
 constexpr int kLanguageChoices = 3;
+constexpr float kLongestTimeout = 3600.0f;
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -41,6 +42,10 @@ bool IsFlagCode(std::string_view code) { return code == "_u" || IsCountryCode(co
 
 float Latitude(float degrees) { return Within(degrees, 90.0f); }
 float Longitude(float degrees) { return Within(degrees, 180.0f); }
+
+float TimeoutSeconds(float seconds, float default_seconds) {
+  return std::isfinite(seconds) && seconds >= 0.0f && seconds <= kLongestTimeout ? seconds : default_seconds;
+}
 
 int PenaltyPoints(int points) {
   return std::clamp(points, 0, SessionManager::kEloMax - SessionManager::kEloMin);

@@ -26,6 +26,10 @@ bool IsCountryCode(std::string_view code);
 // Degrees; a position off the globe reads as 0.
 float Latitude(float degrees);
 float Longitude(float degrees);
+// A time-out in seconds from the server: 0 (the key missing) and values up to an
+// hour stand; a negative, non-finite or longer one is not a real setting and
+// gives the value in force before registration.
+float TimeoutSeconds(float seconds, float default_seconds);
 // Resignation penalty: at most the width of the rating range, never a gain.
 int PenaltyPoints(int points);
 // later - earlier in seconds, saturated instead of overflowing.

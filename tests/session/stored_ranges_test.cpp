@@ -202,6 +202,25 @@ TEST_F(AnswerRangeTest, FrameRatesAndChannelsAreNeverNegative) {
   EXPECT_EQ(SessionManager::GetLobbyChannel(), 1);
 }
 
+TEST_F(AnswerRangeTest, TimeOutsOutsideZeroToAnHourFallBackToTheirDefaults) {
+  SessionManager::OnServerRegistered(
+      "disconnection_timeout_tn=-3;disconnection_timeout_self=340000000000000000000000000000000000000;"
+      "disconnection_timeout_opponent=-180;backup_timeout=3601",
+      false);
+  EXPECT_FLOAT_EQ(SessionManager::GetDisconnectionTimeoutTn(), 0.0f);
+  EXPECT_FLOAT_EQ(SessionManager::GetDisconnectionTimeoutSelf(), 90.0f);
+  EXPECT_FLOAT_EQ(SessionManager::GetDisconnectionTimeoutOpp(), 180.0f);
+  EXPECT_FLOAT_EQ(SessionManager::GetBackupTimeout(), 60.0f);
+}
+
+TEST_F(AnswerRangeTest, TimeOutsAtTheEdgesOfTheRangeStand) {
+  SessionManager::OnServerRegistered(
+      "disconnection_timeout_tn=3600;disconnection_timeout_self=0;disconnection_timeout_opponent=0.5", false);
+  EXPECT_FLOAT_EQ(SessionManager::GetDisconnectionTimeoutTn(), 3600.0f);
+  EXPECT_FLOAT_EQ(SessionManager::GetDisconnectionTimeoutSelf(), 0.0f);
+  EXPECT_FLOAT_EQ(SessionManager::GetDisconnectionTimeoutOpp(), 0.5f);
+}
+
 TEST_F(AnswerRangeTest, OnlyATwoLetterCountryIsTaken) {
   for (const char* country : {"DEU", "D\x01", "[ff0000]X", "D;"}) {
     SCOPED_TRACE(country);
