@@ -15,6 +15,7 @@
 #include "game_screen/replay_manager.h"
 #include "platform/host/headless_host.h"
 #include "platform/runtime/game_object.h"
+#include "platform/xml/atomic_file.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct ReplayDevice {
     for (int i = 0; i < games; ++i) list.push_back(SampleGame(i));
     Reset();
   }
-  void Reset() { replay_file::Save(replays->path, list); }
+  void Reset() { platform::WriteFileAtomically(replays->path, replay_file::Write(list)); }
 
   platform::HeadlessHost host;
   ReplayManager* replays = nullptr;

@@ -90,6 +90,15 @@ MenuReplay& BuildMenuReplayWidgets(MenuSceneParts& parts, MenuScreen& screen) {
   empty_note.list = table;
   empty_note.note = w::Text("replays_none", panel, {0.0f, 200.0f}, w::kTextFont).gameObject();
 
+  // Shown by the list when the file was damaged.
+  const auto note = [&panel](const char* word_id) {
+    GameObject& label = w::Text(word_id, panel, {0.0f, 410.0f}, kRowFont).gameObject();
+    label.SetActive(false);
+    return Widget(label);
+  };
+  menu.lbl_restored = note("replays_restored");
+  menu.lbl_damaged = note("replays_damaged");
+
   parts.manager.menuReplay = menu;
   return menu;
 }

@@ -36,10 +36,9 @@ void MenuReplay::OnMenuOpened() {
   replays.reset();
   ReplayManager* manager = ReplayManager::instance();
   replay_file::ReadResult file = manager != nullptr ? manager->DeserializeFromXML() : replay_file::ReadResult{};
-  if (file.status == replay_file::ReadResult::Status::kDamaged) {
-    platform::Log::Error("MenuReplay: the replay file does not read: " + file.error);
-  }
-  // No file, a damaged one and an empty list all show no games.
+  hud::Show(lbl_restored, file.from_backup);
+  hud::Show(lbl_damaged, file.damaged && !file.from_backup);
+  // No file and an empty list show no games.
   if (file.status != replay_file::ReadResult::Status::kRead || file.replays.empty()) {
     hud::SetText(lbl_slots, "---");
     return;

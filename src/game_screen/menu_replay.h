@@ -31,6 +31,10 @@ class MenuReplay : public MenuController {
   // The list read from the file; none without a file.
   std::optional<std::vector<PgnReplay>> replays;
   Widget lbl_slots;
+  // Notes shown when the file was damaged: games restored from its backup, or
+  // only the games that could be read are listed.
+  Widget lbl_restored;
+  Widget lbl_damaged;
   // Won, draw, lost.
   std::array<platform::Color, 3> gameover_colors{};
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/log.h"
 #include "platform/xml/atomic_file.h"
 #include "platform/xml/record_list.h"
 
@@ -126,25 +127,59 @@ std::optional<PgnReplay> FromRecord(const platform::XmlRecord& x, std::string& e
   return r;
 }
 
-ReadResult Damaged(std::string error) {
-  ReadResult result;
-  result.status = ReadResult::Status::kDamaged;
-  result.error = std::move(error);
-  return result;
+std::vector<PgnReplay> FromRecords(const std::vector<platform::XmlRecord>& records,
+                                   std::vector<std::string>* skipped) {
+  std::vector<PgnReplay> replays;
+  replays.reserve(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    std::string error;
+    if (auto replay = FromRecord(records[i], error)) {
+      replays.push_back(std::move(*replay));
+    } else if (skipped) {
+      skipped->push_back("game " + std::to_string(i) + ": " + error);
+    }
+  }
+  return replays;
 }
 
-ReadResult FromRecords(const std::optional<std::vector<platform::XmlRecord>>& records, std::string error) {
-  if (!records) return Damaged(error);
-  ReadResult result;
-  result.status = ReadResult::Status::kRead;
-  result.replays.reserve(records->size());
-  for (const platform::XmlRecord& x : *records) {
-    auto replay = FromRecord(x, error);
-    if (!replay) return Damaged("game " + std::to_string(result.replays.size()) + ": " + error);
-    result.replays.push_back(std::move(*replay));
+bool SameGame(const PgnReplay& a, const PgnReplay& b) { return a.timestamp == b.timestamp && a == b; }
+
+size_t IndexOf(const std::vector<PgnReplay>& games, const PgnReplay& game) {
+  for (size_t i = 0; i < games.size(); ++i) {
+    if (SameGame(games[i], game)) return i;
   }
-  return result;
+  return games.size();
 }
+
+// The file's texts into one list of games.
+class ReplayContents : public platform::KeptFile::Contents {
+ public:
+  using TextRead = platform::KeptFile::TextRead;
+
+  TextRead Take(std::string_view text) override {
+    ReadResult read = Read(text);
+    if (read.status != ReadResult::Status::kRead) {
+      platform::Log::Error("replay file: " + read.error);
+      result.replays = Salvage(text);
+      return TextRead::kNot;
+    }
+    for (const std::string& line : read.skipped) platform::Log::Warning("replay file: skipped " + line);
+    result.replays = std::move(read.replays);
+    return read.skipped.empty() ? TextRead::kWhole : TextRead::kPartly;
+  }
+  TextRead Fill(std::string_view text) override {
+    ReadResult read = Read(text);
+    const bool listed = read.status == ReadResult::Status::kRead;
+    const size_t added = AddMissing(result.replays, listed ? read.replays : Salvage(text));
+    platform::Log::Warning("replay file: " + std::to_string(added) + " games taken from the backup");
+    result.from_backup = result.from_backup || added > 0;
+    if (!listed) return TextRead::kNot;
+    return read.skipped.empty() ? TextRead::kWhole : TextRead::kPartly;
+  }
+  void Clear() override { result.replays.clear(); }
+
+  ReadResult result;
+};
 
 // The code point starting at text[i] and its length; none for a byte that
 // starts no valid sequence (overlong forms and surrogates included).
@@ -214,21 +249,55 @@ std::string Write(const std::vector<PgnReplay>& replays) {
 }
 
 ReadResult Read(std::string_view xml) {
-  std::string error;
-  auto records = platform::ReadRecordList(xml, Format(), &error);
-  return FromRecords(records, error);
+  platform::RecordListRead list = platform::ReadRecords(xml, Format());
+  ReadResult result;
+  if (!list.read) {
+    result.status = ReadResult::Status::kDamaged;
+    result.error = list.error;
+    return result;
+  }
+  result.status = ReadResult::Status::kRead;
+  result.skipped = std::move(list.skipped);
+  result.replays = FromRecords(list.records, &result.skipped);
+  if (!result.skipped.empty()) result.error = result.skipped.front();
+  return result;
 }
 
-ReadResult Load(const std::string& path) {
+std::vector<PgnReplay> Salvage(std::string_view xml) {
+  return FromRecords(platform::SalvageRecords(xml, Format()), nullptr);
+}
+
+size_t AddMissing(std::vector<PgnReplay>& games, const std::vector<PgnReplay>& others) {
+  size_t added = 0;
+  for (size_t i = 0; i < others.size(); ++i) {
+    if (IndexOf(games, others[i]) < games.size()) continue;
+    size_t place = games.size();
+    for (size_t j = i + 1; j < others.size() && place == games.size(); ++j) place = IndexOf(games, others[j]);
+    games.insert(games.begin() + static_cast<std::ptrdiff_t>(place), others[i]);
+    ++added;
+  }
+  return added;
+}
+
+KeptReplays::KeptReplays(std::string path) : file_(std::move(path), "replay file") {}
+
+ReadResult KeptReplays::Load() {
+  ReplayContents contents;
+  const platform::KeptFile::Loaded loaded = file_.Load(contents);
+  ReadResult result = std::move(contents.result);
+  result.damaged = loaded.damaged;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) return ReadResult{};
-  std::string error;
-  auto records = platform::LoadRecordList(path, Format(), &error);
-  return FromRecords(records, error);
+  const bool any = loaded.damaged || loaded.from_backup || std::filesystem::exists(file_.path(), ec);
+  result.status = any ? ReadResult::Status::kRead : ReadResult::Status::kMissing;
+  if ((loaded.damaged || loaded.from_backup) && file_.mayWrite()) {
+    std::string error;
+    if (!Save(result.replays, &error)) platform::Log::Error("replay file not mended: " + error);
+  }
+  return result;
 }
 
-bool Save(const std::string& path, const std::vector<PgnReplay>& replays, std::string* error) {
-  return platform::WriteFileAtomically(path, Write(replays), error);
+bool KeptReplays::Save(const std::vector<PgnReplay>& replays, std::string* error) {
+  return file_.Save(Write(replays), error);
 }
 
 }  // namespace replay_file

@@ -11,7 +11,8 @@ void ReplayManager::Awake() {
   // itself at once.
   path = platform::Application::persistentDataPath() + "/" + kFileName;
   Log::Info("ReplayManager path " + path);
-  platform::ClaimSingleInstance(S().instance, *this);
+  // The kept instance opens the file at once, which clears what killed saves left.
+  if (platform::ClaimSingleInstance(S().instance, *this)) File();
 }
 
 ReplayManager::SaveResult ReplayManager::SavePgnReplay(
@@ -44,20 +45,20 @@ ReplayManager::SaveResult ReplayManager::SavePgnReplay(
   r.game_outcome = game_outcome;
 
   replay_file::ReadResult file = DeserializeFromXML();
-  if (file.status == replay_file::ReadResult::Status::kDamaged) {
-    // Writing now would lose every game the file holds.
-    Log::Error("SavePgnReplay: " + path + " does not read (" + file.error + "); not saved");
-    return SaveResult::kFailed;
-  }
   file.replays.insert(file.replays.begin(), std::move(r));
   return SerializeToXML(file.replays) ? SaveResult::kSaved : SaveResult::kFailed;
 }
 
-replay_file::ReadResult ReplayManager::DeserializeFromXML() const { return replay_file::Load(path); }
+replay_file::KeptReplays& ReplayManager::File() {
+  if (!file_ || file_->path() != path) file_ = std::make_unique<replay_file::KeptReplays>(path);
+  return *file_;
+}
 
-bool ReplayManager::SerializeToXML(const std::vector<PgnReplay>& list) const {
+replay_file::ReadResult ReplayManager::DeserializeFromXML() { return File().Load(); }
+
+bool ReplayManager::SerializeToXML(const std::vector<PgnReplay>& list) {
   std::string error;
-  if (replay_file::Save(path, list, &error)) return true;
+  if (File().Save(list, &error)) return true;
   Log::Error("SavePgnReplay: cannot write " + path + ": " + error);
   return false;
 }

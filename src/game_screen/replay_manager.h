@@ -3,6 +3,7 @@
 // persistent data folder, newest game first, rewritten whole on every save, and
 // the replay chosen on the list screen for playback.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,15 +37,22 @@ class ReplayManager : public platform::Component {
   void Awake() override;
 
   // Puts a finished game first in the file. A game without moves is not saved;
-  // a file that does not read is left as it is and the save fails.
+  // a file that does not read is set aside and the game saved with what could be
+  // read of it and of the backup. The save fails only when writing does.
   SaveResult SavePgnReplay(const std::string& p1_raw, const std::string& p2_raw, const std::string& fen_final,
                            int64_t timestamp, const std::vector<std::string>& pgn_replay,
                            const std::string& gamecond, const std::string& p2_name, const std::string& p2_flag,
                            const std::string& p2_loc, const std::string& p1_time, const std::string& p2_time,
                            GameMode game_mode, int player_side, float game_outcome, int elo_delta);
 
-  // The whole list; missing when there is no file, damaged when it does not read.
-  replay_file::ReadResult DeserializeFromXML() const;
-  // Writes the whole list, creating or replacing the file; false (logged) on failure.
-  bool SerializeToXML(const std::vector<PgnReplay>& list) const;
+  // The whole list; missing when there is no file. A damaged file gives what
+  // could be read of it and of its backup (marked damaged, from_backup).
+  replay_file::ReadResult DeserializeFromXML();
+  // Writes the whole list, creating or replacing the file and keeping the previous
+  // one as the backup; false (logged) on failure.
+  bool SerializeToXML(const std::vector<PgnReplay>& list);
+
+ private:
+  replay_file::KeptReplays& File();
+  std::unique_ptr<replay_file::KeptReplays> file_;
 };

@@ -9,6 +9,7 @@
 #include "game_screen/replay_manager.h"
 #include "game_screen_fixture.h"
 #include "platform/xml/atomic_file.h"
+#include "../platform/file_damage.h"
 
 namespace {
 
@@ -124,13 +125,15 @@ TEST_F(GameOverOnlineTest, AGameIsSavedOnceAndThenCannotBeTakenBack) {
   EXPECT_GT(r.elo_delta, 0) << "the size of the change, without its sign";
 }
 
-TEST_F(GameOverOnlineTest, AFileThatDoesNotReadKeepsTheSaveButtonForAnotherTry) {
+TEST_F(GameOverOnlineTest, ASaveThatCannotBeWrittenKeepsTheSaveButtonForAnotherTry) {
   StartGame(GameMode::OneP, [](SessionManager::State& s) { s.opt_side = 1; });
   WaitForLocalTurn();
   Play("e4");
   WaitForLocalTurn();
   const std::string path = Run([] { return ReplayManager::instance()->path; });
   ASSERT_TRUE(platform::WriteFileAtomically(path, "<ArrayOfPgnReplay><PgnReplay>"));
+  // A damaged file that cannot be set aside, as in a read-only folder: nothing is written.
+  file_damage::NoSettingAside read_only(path);
   Run([&] { chess_->GameDrawAgreement(); });
   WaitForGameOverPanel();
   Click("panel_gameOver/buttons_group/btn_saveReplay");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/runtime/game_object.h"
 #include "platform/xml/atomic_file.h"
+#include "../platform/file_damage.h"
 
 namespace {
 
@@ -111,40 +113,122 @@ TEST_F(ReplayFileTest, OtherPlayersTextsAreCleanedSoTheFileReadsBack) {
   EXPECT_EQ(Read().replays.size(), 2u);
 }
 
-struct DamagedCase {
+// Damage to the replay file and its backup, case by case: what loads, what is set
+// aside, what the next save writes, and that nothing the other copy held is lost.
+// Three games were saved (A, then B, then C), so the file holds C B A and the
+// backup B A.
+struct ReplayDamageCase {
   const char* name;
-  std::string text;
+  file_damage::Damage file;
+  std::optional<file_damage::Damage> backup;
+  bool read_only = false;
+  std::string loads;  // the opponents' names of the games that load, newest first
+  bool from_backup = false;
+  bool file_set_aside = false;
+  bool backup_set_aside = false;
 };
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReplayDamageCase& c, std::ostream* os) { *os << c.name; }
 
-class DamagedFileTest : public ReplayFileTest, public ::testing::WithParamInterface<DamagedCase> {};
-
-TEST_P(DamagedFileTest, SavingFailsAndLeavesTheFileAsItWas) {
-  {
-    std::ofstream out(replays_->path, std::ios::binary);
-    out << GetParam().text;
+class ReplayDamageTest : public ReplayFileTest, public ::testing::WithParamInterface<ReplayDamageCase> {
+ protected:
+  std::string Names(const std::vector<PgnReplay>& games) {
+    std::string names;
+    for (const PgnReplay& game : games) names += game.p2_name;
+    return names;
   }
-  EXPECT_EQ(Read().status, Status::kDamaged);
-  EXPECT_EQ(Save(GameMode::OneP, {"e4"}), ReplayManager::SaveResult::kFailed);
-  EXPECT_EQ(FileText(), GetParam().text);
+};
+
+TEST_P(ReplayDamageTest, LosesOnlyWhatBothCopiesLost) {
+  const ReplayDamageCase& c = GetParam();
+  for (const char* name : {"A", "B", "C"}) ASSERT_EQ(Save(GameMode::OneP, {"e4"}, name), ReplayManager::SaveResult::kSaved);
+  const std::string path = replays_->path;
+  const std::string backup = path + ".bak";
+  file_damage::Apply(c.file, path);
+  if (c.backup) file_damage::Apply(*c.backup, backup);
+  const std::string damaged_file = file_damage::Read(path);
+  const std::string damaged_backup = file_damage::Read(backup);
+
+  std::optional<file_damage::NoSettingAside> read_only;
+  if (c.read_only) read_only.emplace(path);
+  const replay_file::ReadResult read = Read();
+  ASSERT_EQ(read.status, Status::kRead);
+  EXPECT_EQ(Names(read.replays), c.loads);
+  EXPECT_TRUE(read.damaged);
+  EXPECT_EQ(read.from_backup, c.from_backup);
+  if (!c.read_only) {
+    EXPECT_EQ(file_damage::Read(path + ".damaged"), c.file_set_aside ? damaged_file : "<missing>");
+    EXPECT_EQ(file_damage::Read(backup + ".damaged"), c.backup_set_aside ? damaged_backup : "<missing>");
+  }
+
+  // The next finished game is saved whatever the damage, unless nothing may be written.
+  const ReplayManager::SaveResult saved = Save(GameMode::OneP, {"d4"}, "D");
+  if (c.read_only) {
+    EXPECT_EQ(saved, ReplayManager::SaveResult::kFailed);
+    read_only.reset();
+    EXPECT_EQ(file_damage::Read(path), damaged_file);
+    EXPECT_EQ(file_damage::Read(backup), damaged_backup);
+    return;
+  }
+  ASSERT_EQ(saved, ReplayManager::SaveResult::kSaved);
+  const replay_file::ReadResult after = Read();
+  EXPECT_FALSE(after.damaged);
+  EXPECT_EQ(Names(after.replays), "D" + c.loads);
+  // The backup is the mended file, never the damaged one.
+  EXPECT_EQ(Names(replay_file::Read(file_damage::Read(backup)).replays), c.loads);
 }
 
-const std::string kOneGame =
-    "<?xml version=\"1.0\"?><ArrayOfPgnReplay><PgnReplay><p1_raw>a</p1_raw><timestamp>5</timestamp>"
-    "<pgn_moves><string>e4</string></pgn_moves><game_mode>OneP</game_mode></PgnReplay></ArrayOfPgnReplay>";
-
 INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedFileTest,
-    ::testing::Values(DamagedCase{"CutInTheMiddle", kOneGame.substr(0, kOneGame.size() / 2)},
-                      DamagedCase{"OtherRoot", "<?xml version=\"1.0\"?><Other/>"},
-                      DamagedCase{"TimestampNotANumber",
-                                  "<ArrayOfPgnReplay><PgnReplay><timestamp>soon</timestamp></PgnReplay></ArrayOfPgnReplay>"},
-                      DamagedCase{"UnknownMode",
-                                  "<ArrayOfPgnReplay><PgnReplay><game_mode>Chess960</game_mode></PgnReplay></ArrayOfPgnReplay>"},
-                      DamagedCase{"SideOutOfRange",
-                                  "<ArrayOfPgnReplay><PgnReplay><player_side>99999999999</player_side></PgnReplay>"
-                                  "</ArrayOfPgnReplay>"}),
+    Cases, ReplayDamageTest,
+    ::testing::Values(
+        ReplayDamageCase{"CutAtTheEnd", file_damage::CutAtTheEnd(), {}, false, "CBA", false, true},
+        ReplayDamageCase{"Empty", file_damage::Emptied(), {}, false, "BA", true, true},
+        // B's mode no longer reads: B alone is skipped, and the backup has it.
+        ReplayDamageCase{"BitInAValue", file_damage::FlipBit("OneP<", 2, 3, "<p2_name>B"), {}, false, "CBA", true},
+        // The newest game is only in the file: it alone is lost.
+        ReplayDamageCase{"BitInAValueOfTheNewestGame", file_damage::FlipBit("OneP<", 2, 3), {}, false, "BA"},
+        ReplayDamageCase{"BitInAFieldName", file_damage::FlipBit("<p2_name>B", 3, 1), {}, false, "CBA", true, true},
+        ReplayDamageCase{"BitInARecordElementName", file_damage::FlipBit("<PgnReplay>", 8, 0, "<p2_name>C"), {},
+                         false, "CBA", true, true},
+        ReplayDamageCase{"BothCopies", file_damage::Emptied(), file_damage::FlipBit("<p2_name>A", 3, 1), false, "B",
+                         true, true, true},
+        ReplayDamageCase{"ReadOnlyFolder", file_damage::Emptied(), {}, true, "BA", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReplayFileTest, AGameWithoutItsFileIsTakenFromTheBackup) {
+  // A run killed after setting a damaged file aside and before its first save.
+  for (const char* name : {"A", "B"}) ASSERT_EQ(Save(GameMode::OneP, {"e4"}, name), ReplayManager::SaveResult::kSaved);
+  std::filesystem::remove(replays_->path);
+  const replay_file::ReadResult read = Read();
+  ASSERT_EQ(read.replays.size(), 1u);
+  EXPECT_TRUE(read.from_backup);
+  EXPECT_EQ(read.replays[0].p2_name, "A");
+}
+
+// Files of the serializer the format comes from read the same way: namespace
+// declarations, a byte-order mark, CRLF line ends and empty elements.
+TEST_F(ReplayFileTest, TheSerializersLayoutReadsAndWritesTheSameDeclarations) {
+  const std::string text =
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+      "<ArrayOfPgnReplay xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n  <PgnReplay>\r\n    <p1_raw>P1</p1_raw>\r\n"
+      "    <p2_raw />\r\n    <timestamp>63800000000</timestamp>\r\n    <pgn_moves>\r\n"
+      "      <string>e4</string>\r\n      <string>e5</string>\r\n    </pgn_moves>\r\n"
+      "    <player_side>-1</player_side>\r\n    <p2_loc />\r\n    <game_mode>TwoP</game_mode>\r\n"
+      "    <game_outcome>-1</game_outcome>\r\n  </PgnReplay>\r\n</ArrayOfPgnReplay>";
+  const replay_file::ReadResult read = replay_file::Read(text);
+  ASSERT_EQ(read.status, Status::kRead) << read.error;
+  ASSERT_EQ(read.replays.size(), 1u);
+  EXPECT_EQ(read.replays[0].pgn_moves, (std::vector<std::string>{"e4", "e5"}));
+  EXPECT_EQ(read.replays[0].p2_raw, "");
+  EXPECT_EQ(read.replays[0].game_mode, GameMode::TwoP);
+  EXPECT_EQ(read.replays[0].game_outcome, -1.0f);
+  const std::string written = replay_file::Write(read.replays);
+  EXPECT_NE(written.find("<ArrayOfPgnReplay xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(replay_file::Read(written).replays, read.replays);
+}
 
 TEST_F(ReplayFileTest, ACrashDuringASaveLeavesTheEarlierFileReadable) {
   ASSERT_EQ(Save(GameMode::OneP, {"e4"}, "kept"), ReplayManager::SaveResult::kSaved);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/runtime/scene_manager.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_test_access.h"
+#include "platform/xml/atomic_file.h"
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
 
@@ -117,6 +119,43 @@ TEST_F(ReplayListTest, TheScreenHasABackButtonAndNoForwardButton) {
   Click("MenuReplay/button_back");
   EXPECT_TRUE(shown("MainMenu/button_replays"));
   EXPECT_FALSE(shown("MenuReplay"));
+}
+
+// A damaged file tells the player what became of the games, on the next opening
+// of the list only: the mended file is written back at once.
+TEST_F(ReplayListTest, ADamagedFileShowsALineSayingWhatWasRecovered) {
+  const auto shown = [](const std::string& path) {
+    platform::GameObject* object = platform::GameObject::Find("UI Root/" + path);
+    return object != nullptr && object->activeInHierarchy();
+  };
+  Launch();
+  SaveGames(3);
+  Click("MainMenu/button_replays");
+  EXPECT_FALSE(shown("MenuReplay/replays_restored"));
+  EXPECT_FALSE(shown("MenuReplay/replays_damaged"));
+  Click("MenuReplay/button_back");
+
+  const std::string path = ReplayManager::instance()->path;
+  { std::ofstream(path, std::ios::trunc) << "<ArrayOf"; }  // emptied by a failing disk
+  Click("MainMenu/button_replays");
+  EXPECT_EQ(Rows(), 2);  // the backup holds every game but the newest
+  EXPECT_TRUE(shown("MenuReplay/replays_restored"));
+  EXPECT_EQ(Text("MenuReplay/replays_restored"), "The saved games file was damaged: games were restored from its backup");
+  EXPECT_FALSE(shown("MenuReplay/replays_damaged"));
+  Click("MenuReplay/button_back");
+
+  // A game saved since no longer reads, and no backup has it.
+  SaveGames(1);
+  std::string text = platform::ReadWholeFile(path).value_or("");
+  text.replace(text.find("<timestamp>") + 11, 1, "x");
+  { std::ofstream(path, std::ios::trunc) << text; }
+  Click("MainMenu/button_replays");
+  EXPECT_EQ(Rows(), 2);
+  EXPECT_FALSE(shown("MenuReplay/replays_restored"));
+  EXPECT_TRUE(shown("MenuReplay/replays_damaged"));
+  Click("MenuReplay/button_back");
+  Click("MainMenu/button_replays");
+  EXPECT_FALSE(shown("MenuReplay/replays_damaged"));
 }
 
 TEST_F(ReplayListTest, FiveSavedGamesAreListedNewestFirstAfterARestartAndOnePlaysBack) {

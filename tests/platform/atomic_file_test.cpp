@@ -1,7 +1,10 @@
 #include "platform/xml/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -63,6 +66,36 @@ TEST_F(AtomicFileTest, AFailedReplaceReportsWhyAndLeavesNoTemporaryFile) {
   EXPECT_NE(error.find("directory"), std::string::npos) << error;
   EXPECT_EQ(Entries(), std::vector<std::string>{"prefs.xml"});
   EXPECT_TRUE(fs::is_directory(target / "inside"));
+}
+
+// A killed save leaves its temporary file; the next start removes those of writers
+// that are gone (or of this process), and nothing else.
+TEST_F(AtomicFileTest, LeftoverTemporariesOfWritersThatAreGoneAreRemoved) {
+  const std::string path = (dir_ / "prefs.xml").string();
+  ASSERT_TRUE(WriteFileAtomically(path, "kept"));
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::vector<std::string> leftovers = {
+      "prefs.xml.tmp." + std::to_string(gone) + ".a1B2c3",      // a writer that is gone
+      "prefs.xml.tmp." + std::to_string(::getpid()) + ".zzzzzz",  // this process, before it started
+      "prefs.xml.tmp.Q9w8E7",                                      // a writer that marked no process
+  };
+  const std::vector<std::string> others = {
+      "prefs.xml.tmp.1.abcdef",        // a writer that still runs (init)
+      "prefs.xml.tmp.notarandompart",  // not a temporary of a save
+      "other.xml.tmp.Q9w8E7",          // beside another file
+      "prefs.xml.bak",
+  };
+  for (const auto& name : leftovers) ASSERT_TRUE(WriteFileAtomically((dir_ / name).string(), "half"));
+  for (const auto& name : others) ASSERT_TRUE(WriteFileAtomically((dir_ / name).string(), "x"));
+  EXPECT_EQ(RemoveLeftoverTemporaries(path), static_cast<int>(leftovers.size()));
+  std::vector<std::string> expected = others;
+  expected.push_back("prefs.xml");
+  std::vector<std::string> entries = Entries();
+  std::sort(entries.begin(), entries.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
 }
 
 TEST_F(AtomicFileTest, ReadTellsAMissingFileFromOneThatCannotBeRead) {

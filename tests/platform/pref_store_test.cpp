@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/core/log.h"
 #include "platform/xml/atomic_file.h"
@@ -178,8 +179,9 @@ TEST_F(PrefStoreTest, EverySaveKeepsThePreviousGoodFileAsTheBackup) {
 }
 
 // A save cut short anywhere (a torn copy, a full disk outside the atomic write)
-// loses at most the last save: the cut file is set aside and the backup loads.
-TEST_F(PrefStoreTest, AFileCutAtAnyByteLoadsTheBackup) {
+// loses at most what the last save changed and the cut took: the cut file is set
+// aside, its entries before the cut load, and the backup fills the rest.
+TEST_F(PrefStoreTest, AFileCutAtAnyByteLoadsWhatItHoldsAndTheBackup) {
   std::string full;
   {
     PrefStore store(path_);
@@ -191,13 +193,15 @@ TEST_F(PrefStoreTest, AFileCutAtAnyByteLoadsTheBackup) {
     full = *ReadWholeFile(path_);
   }
   const size_t map_end = full.rfind("</map>") + std::string("</map>").size();
+  const size_t elo_end = full.find("/>", full.find("\"st_elo\"")) + 2;
   for (size_t cut = 0; cut < full.size(); ++cut) {
     SCOPED_TRACE(cut);
     std::filesystem::remove(path_ + ".damaged");
+    std::filesystem::remove(path_);
     { std::ofstream(path_, std::ios::binary) << full.substr(0, cut); }
     PrefStore store(path_);
     const bool whole = cut >= map_end;
-    ASSERT_EQ(store.GetInt("st_elo"), whole ? 1700 : 1600);
+    ASSERT_EQ(store.GetInt("st_elo"), cut >= elo_end ? 1700 : 1600);
     ASSERT_EQ(store.GetString("st_id_uniq"), "QWER");
     ASSERT_EQ(std::filesystem::exists(path_ + ".damaged"), !whole);
     if (!whole) {
@@ -206,20 +210,41 @@ TEST_F(PrefStoreTest, AFileCutAtAnyByteLoadsTheBackup) {
   }
 }
 
-TEST_F(PrefStoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOver) {
-  // A folder where the file should be: not damage, so nothing is renamed.
+TEST_F(PrefStoreTest, AFileThatCannotBeReadIsSetAsideAndTheBackupLoads) {
+  {
+    PrefStore store(path_);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("a", 2);
+    ASSERT_TRUE(store.Save());
+  }
+  // A folder where the file should be: it cannot be read, and is kept as it is.
+  std::filesystem::remove(path_);
   std::filesystem::create_directories(dir_ / "prefs.xml" / "inside");
   LogCapture log;
   PrefStore store(path_);
   EXPECT_TRUE(log.Contains("cannot be read"));
-  EXPECT_EQ(store.size(), 0u);
-  store.SetInt("a", 1);
-  EXPECT_EQ(store.GetInt("a"), 1);  // the run goes on with what it sets
-  EXPECT_FALSE(store.Save());
-  EXPECT_FALSE(store.DeleteAll());
-  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "prefs.xml" / "inside"));
-  EXPECT_FALSE(std::filesystem::exists(path_ + ".damaged"));
-  EXPECT_FALSE(std::filesystem::exists(store.backupPath()));
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "prefs.xml.damaged" / "inside"));
+  store.SetInt("b", 3);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(PrefStore(path_).GetInt("b"), 3);
+}
+
+TEST_F(PrefStoreTest, AFloatThatCouldNotBeReadBackIsRefused) {
+  LogCapture log;
+  PrefStore store(path_);
+  store.SetFloat("volume", 0.5f);
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity()}) {
+    store.SetFloat("volume", bad);
+    store.SetFloat("fresh", bad);
+  }
+  EXPECT_EQ(log.Count("is not a finite float"), 6u);
+  EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.5f);
+  EXPECT_FALSE(store.HasKey("fresh"));
+  ASSERT_TRUE(store.Save());
+  EXPECT_FLOAT_EQ(PrefStore(path_).GetFloat("volume"), 0.5f);
 }
 
 TEST_F(PrefStoreTest, AnEarlierDamagedFileIsNotOverwrittenBySettingAsideANewOne) {

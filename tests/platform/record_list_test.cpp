@@ -25,7 +25,9 @@ TEST(RecordListTest, RecordsRoundTripThroughText) {
       Game("", -1, {}),
   };
   std::string xml = WriteRecordList(games, kReplays);
-  EXPECT_NE(xml.find("<ArrayOfPgnReplay>"), std::string::npos);
+  EXPECT_NE(xml.find("<ArrayOfPgnReplay xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"),
+            std::string::npos);
   EXPECT_NE(xml.find("<string>Nf3</string>"), std::string::npos);
 
   auto back = ReadRecordList(xml, kReplays);
@@ -97,6 +99,42 @@ TEST(RecordListTest, ADamagedTextIsRejectedAsAWhole) {
     EXPECT_FALSE(error.empty());
   }
   EXPECT_TRUE(ReadRecordList("<ArrayOfPgnReplay />", kReplays)->empty());
+}
+
+// Record by record: a bad record is skipped with its reason, the others load.
+TEST(RecordListTest, ABadRecordIsSkippedAndTheOthersRead) {
+  const std::string text =
+      "<ArrayOfPgnReplay><PgnReplay><side>1</side></PgnReplay>"
+      "<PgnReplay><a>1</a><a>2</a></PgnReplay><Stranger/>"
+      "<PgnReplay><side>3</side></PgnReplay></ArrayOfPgnReplay>";
+  RecordListRead read = ReadRecords(text, kReplays);
+  ASSERT_TRUE(read.read);
+  ASSERT_EQ(read.records.size(), 2u);
+  EXPECT_EQ(read.records[1].Int("side"), 3);
+  ASSERT_EQ(read.skipped.size(), 2u);
+  EXPECT_NE(read.skipped[0].find("element 1: field 'a' appears twice"), std::string::npos) << read.skipped[0];
+  EXPECT_NE(read.skipped[1].find("element 2: unexpected element 'Stranger'"), std::string::npos) << read.skipped[1];
+}
+
+// A text broken anywhere still gives up every record the break did not touch.
+TEST(RecordListTest, SalvageFindsTheRecordsTheDamageDidNotTouch) {
+  std::vector<XmlRecord> games;
+  for (int i = 0; i < 4; ++i) games.push_back(Game(std::string(1, static_cast<char>('a' + i)), i, {"e4"}));
+  const std::string text = WriteRecordList(games, kReplays);
+  const auto names = [](const std::vector<XmlRecord>& records) {
+    std::string out;
+    for (const XmlRecord& r : records) out += r.Text("opponent").value_or("?");
+    return out;
+  };
+  EXPECT_EQ(names(SalvageRecords(text.substr(0, text.size() - 2), kReplays)), "abcd");
+  std::string broken_close = text;
+  broken_close[text.find("</PgnReplay>", text.find("<opponent>b")) + 3] ^= 1;
+  EXPECT_FALSE(ReadRecords(broken_close, kReplays).read);
+  EXPECT_EQ(names(SalvageRecords(broken_close, kReplays)), "acd");
+  std::string broken_field = text;
+  broken_field[text.find("<opponent>c") + 2] ^= 1;
+  EXPECT_EQ(names(SalvageRecords(broken_field, kReplays)), "abd");
+  EXPECT_EQ(names(SalvageRecords(text.substr(0, text.find("<opponent>c")), kReplays)), "ab");
 }
 
 TEST(RecordListTest, ReadingIsBounded) {

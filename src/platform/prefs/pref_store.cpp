@@ -1,13 +1,16 @@
 #include "platform/prefs/pref_store.h"
 
-#include <filesystem>
+#include <cmath>
 
 #include "platform/core/log.h"
-#include "platform/xml/atomic_file.h"
+#include "platform/core/number_text.h"
 
 namespace platform {
 
-PrefStore::PrefStore(std::string path) : path_(std::move(path)) { Load(); }
+PrefStore::PrefStore(std::string path) : path_(std::move(path)), file_(path_, "preference file") {
+  Reader reader(*this);
+  file_.Load(reader);
+}
 
 template <class T>
 T PrefStore::Get(const std::string& key, T default_value) const {
@@ -37,7 +40,12 @@ void PrefStore::SetInt(const std::string& key, int value) {
   if (!Refuses(key)) values_[key] = value;
 }
 void PrefStore::SetFloat(const std::string& key, float value) {
-  if (!Refuses(key)) values_[key] = value;
+  if (Refuses(key)) return;
+  if (!std::isfinite(value)) {
+    Log::Error("preference '" + key + "' not set: " + FloatText(value) + " is not a finite float");
+    return;
+  }
+  values_[key] = value;
 }
 void PrefStore::SetString(const std::string& key, const std::string& value) {
   if (!Refuses(key)) values_[key] = value;
@@ -51,76 +59,31 @@ bool PrefStore::DeleteAll() {
 }
 
 bool PrefStore::Save() {
-  if (!may_write_) {
-    Log::Error("preferences not saved: " + path_ + " could not be read at start and is left as it is");
-    return false;
-  }
-  std::string text = WritePrefFile(values_);
   std::string error;
-  if (on_disk_ && *on_disk_ != text && !KeepCopyAtomically(path_, backupPath(), &error)) {
-    Log::Warning("preference backup not written: " + error);
-  }
-  if (!WriteFileAtomically(path_, text, &error)) {
-    Log::Error("preferences not saved: " + error);
-    return false;
-  }
-  on_disk_ = std::move(text);
-  return true;
+  if (file_.Save(WritePrefFile(values_), &error)) return true;
+  Log::Error("preferences not saved: " + error);
+  return false;
 }
 
-bool PrefStore::Take(const PrefFileRead& read, const std::string& from) {
-  if (!read.parsed) return false;
-  for (const std::string& line : read.skipped) Log::Warning("preference file " + from + ": " + line);
-  values_ = read.values;
-  return true;
+KeptFile::TextRead PrefStore::Reader::Take(std::string_view text) {
+  PrefFileRead read = ReadPrefFile(text);
+  store_.values_ = std::move(read.values);
+  if (!read.parsed) {
+    Log::Error("preference file " + store_.path_ + ": " + read.error);
+    return KeptFile::TextRead::kNot;
+  }
+  for (const std::string& line : read.skipped) Log::Warning("preference file " + store_.path_ + ": " + line);
+  return read.skipped.empty() ? KeptFile::TextRead::kWhole : KeptFile::TextRead::kPartly;
 }
 
-void PrefStore::Load() {
-  FileRead file = ReadFile(path_);
-  if (file.status == FileRead::Status::Missing) return;
-  if (file.status == FileRead::Status::Unreadable) {
-    may_write_ = false;
-    Log::Error("preference file " + path_ + " cannot be read (" + file.error +
-               "); running with defaults and leaving the file as it is");
-    return;
-  }
-  PrefFileRead read = ReadPrefFile(file.contents);
-  if (Take(read, path_)) {
-    on_disk_ = std::move(file.contents);
-    return;
-  }
-  Log::Error("preference file " + path_ + " is damaged (" + read.error + ")");
-  if (SetAside()) LoadBackup();
-}
-
-void PrefStore::LoadBackup() {
-  const std::string backup = backupPath();
-  FileRead file = ReadFile(backup);
-  if (file.status == FileRead::Status::Read && Take(ReadPrefFile(file.contents), backup)) {
-    Log::Warning("preferences loaded from the backup " + backup);
-    return;
-  }
-  Log::Error("no usable preference backup at " + backup + "; starting with empty preferences");
-}
-
-bool PrefStore::SetAside() {
-  // Keep the damaged file for inspection rather than overwriting it on the next
-  // save; an earlier damaged file keeps its own name.
-  std::error_code ec;
-  std::string aside = path_ + ".damaged";
-  for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
-    aside = path_ + ".damaged." + std::to_string(n);
-  }
-  if (!std::filesystem::exists(aside, ec)) std::filesystem::rename(path_, aside, ec);
-  if (ec || std::filesystem::exists(path_)) {
-    may_write_ = false;
-    Log::Error("preference file " + path_ + " could not be set aside (" +
-               (ec ? ec.message() : "no free name") +
-               "); running with defaults and leaving the file as it is");
-    return false;
-  }
-  Log::Error("preference file " + path_ + " set aside as " + aside);
-  return true;
+KeptFile::TextRead PrefStore::Reader::Fill(std::string_view text) {
+  PrefFileRead read = ReadPrefFile(text);
+  if (!read.parsed) return KeptFile::TextRead::kNot;
+  for (const std::string& line : read.skipped) Log::Warning("preference backup: " + line);
+  int filled = 0;
+  for (auto& [key, value] : read.values) filled += store_.values_.emplace(key, std::move(value)).second ? 1 : 0;
+  Log::Warning("preferences: " + std::to_string(filled) + " values taken from the backup");
+  return read.skipped.empty() ? KeptFile::TextRead::kWhole : KeptFile::TextRead::kPartly;
 }
 
 }  // namespace platform

@@ -3,18 +3,20 @@
 // file in the Android shared-preferences XML form. Writes live in memory until
 // Save; reads see them at once.
 //
-// A profile is never lost to damage:
-// - a malformed entry is skipped with a log line and the rest loads;
+// A profile is never lost to damage (the file is a KeptFile):
+// - a malformed entry, or one whose check fails, is skipped with a log line, the
+//   rest loads, and the backup fills the keys the file lost; that run's saves do
+//   not replace the backup;
 // - every save first keeps the previous good file as a backup beside it;
-// - a file that does not parse as a whole is set aside (renamed with a ".damaged"
-//   suffix, numbered when one is there already, never overwritten) and the backup
-//   loads in its place;
-// - a file that cannot be read at all (permissions, an I/O error, a folder in its
-//   place) is left alone: the run goes on with defaults and never saves over it.
-#include <optional>
+// - a file that does not parse as a whole, or cannot be read at all, is set aside
+//   (renamed with a ".damaged" suffix, numbered when one is there already, never
+//   overwritten) and the backup loads in its place;
+// - when it cannot be set aside (a read-only folder) the backup is read into
+//   memory and the run saves nothing.
 #include <string>
 
 #include "platform/prefs/pref_file.h"
+#include "platform/xml/kept_file.h"
 
 namespace platform {
 
@@ -26,7 +28,8 @@ class PrefStore {
   int GetInt(const std::string& key, int default_value = 0) const;
   float GetFloat(const std::string& key, float default_value = 0.0f) const;
   std::string GetString(const std::string& key, const std::string& default_value = "") const;
-  // The empty key is refused (and logged): no file could hold it.
+  // The empty key is refused (and logged): no file could hold it; so is a float
+  // that is not finite, which the file could not give back.
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
@@ -35,29 +38,33 @@ class PrefStore {
   // Removes every key and persists the empty store at once.
   bool DeleteAll();
   // Writes the whole store atomically; false (and a log line) when it fails or
-  // when the file could not be read at start.
+  // when a damaged file could not be set aside at start.
   bool Save();
 
   const std::string& path() const { return path_; }
-  std::string backupPath() const { return path_ + ".bak"; }
+  std::string backupPath() const { return file_.backupPath(); }
   size_t size() const { return values_.size(); }
 
  private:
-  void Load();
-  // Loads a read whose text parsed; false when it did not.
-  bool Take(const PrefFileRead& read, const std::string& from);
-  void LoadBackup();
-  bool SetAside();
+  // Reads the file's texts into values_.
+  class Reader : public KeptFile::Contents {
+   public:
+    explicit Reader(PrefStore& store) : store_(store) {}
+    KeptFile::TextRead Take(std::string_view text) override;
+    KeptFile::TextRead Fill(std::string_view text) override;
+    void Clear() override { store_.values_.clear(); }
+
+   private:
+    PrefStore& store_;
+  };
+
   bool Refuses(const std::string& key) const;
   template <class T>
   T Get(const std::string& key, T default_value) const;
 
   std::string path_;
   PrefValues values_;
-  // The text of the good file now at path_, kept so the next save can make it the
-  // backup; none when no good file is there.
-  std::optional<std::string> on_disk_;
-  bool may_write_ = true;
+  KeptFile file_;
 };
 
 }  // namespace platform

@@ -1,13 +1,17 @@
 #include "platform/xml/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -55,7 +59,59 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return synced;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp.";
+
+// "<path>.tmp.<pid>.XXXXXX", created exclusively: the writer's process id tells a
+// later start which temporaries belong to a writer that is gone.
+int MakeTemporary(const std::string& path, std::string& name) {
+  std::string pattern = path + std::string(kTemporaryMark) + std::to_string(::getpid()) + ".XXXXXX";
+  std::vector<char> temp(pattern.begin(), pattern.end());
+  temp.push_back('\0');
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd >= 0) name = temp.data();
+  return fd;
+}
+
+bool IsRandomPart(std::string_view text) {
+  if (text.size() != 6) return false;
+  for (char c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// Whether the temporary named by rest ("<pid>.XXXXXX", or "XXXXXX" from writers
+// that did not mark their process) was left by a writer that no longer runs.
+bool IsLeftover(std::string_view rest) {
+  if (IsRandomPart(rest)) return true;
+  const size_t dot = rest.find('.');
+  if (dot == std::string_view::npos || !IsRandomPart(rest.substr(dot + 1))) return false;
+  pid_t pid = 0;
+  const std::string_view digits = rest.substr(0, dot);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return false;
+  // A save of this process never overlaps its start; another live writer keeps its file.
+  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
 }  // namespace
+
+int RemoveLeftoverTemporaries(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = target.filename().string() + std::string(kTemporaryMark);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  std::error_code ec;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0 || !IsLeftover(std::string_view(name).substr(prefix.size()))) {
+      continue;
+    }
+    std::error_code remove_error;
+    if (entry.is_regular_file(remove_error) && std::filesystem::remove(entry.path(), remove_error)) ++removed;
+  }
+  return removed;
+}
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
                          std::string* error) {
@@ -67,12 +123,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents,
   }
   // A name of its own (mkstemp opens it exclusively), so concurrent writers of one
   // path each replace the target whole.
-  std::string pattern = path + ".tmp.XXXXXX";
-  std::vector<char> temp(pattern.begin(), pattern.end());
-  temp.push_back('\0');
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp_name;
+  int fd = MakeTemporary(path, temp_name);
   if (fd < 0) return first.Fail("cannot create a temporary file beside " + path);
-  const std::string temp_name(temp.data());
   if (::fchmod(fd, 0644) != 0) first.Fail("cannot set the mode of " + temp_name);
   if (!first.failed() && !WriteAll(fd, contents)) first.Fail("cannot write " + temp_name);
   if (!first.failed() && ::fsync(fd) != 0) first.Fail("cannot flush " + temp_name);
@@ -92,13 +145,10 @@ bool KeepCopyAtomically(const std::string& from_path, const std::string& to_path
                         std::string* error) {
   // A unique name to link under, then a rename over the target: the target is never
   // missing or half there.
-  std::string pattern = to_path + ".tmp.XXXXXX";
-  std::vector<char> temp(pattern.begin(), pattern.end());
-  temp.push_back('\0');
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp_name;
+  int fd = MakeTemporary(to_path, temp_name);
   if (fd >= 0) {
     ::close(fd);
-    const std::string temp_name(temp.data());
     ::unlink(temp_name.c_str());
     if (::link(from_path.c_str(), temp_name.c_str()) == 0) {
       if (std::rename(temp_name.c_str(), to_path.c_str()) == 0) return true;

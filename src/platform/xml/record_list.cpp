@@ -153,6 +153,8 @@ std::string WriteRecordList(const std::vector<XmlRecord>& records, const RecordL
   decl.append_attribute("version") = "1.0";
   decl.append_attribute("encoding") = "utf-8";
   pugi::xml_node list = doc.append_child(format.list_element.c_str());
+  list.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+  list.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
   for (const XmlRecord& record : records) {
     pugi::xml_node r = list.append_child(format.record_element.c_str());
     for (const XmlRecord::Field& field : record.fields()) {
@@ -174,44 +176,98 @@ std::string WriteRecordList(const std::vector<XmlRecord>& records, const RecordL
   return out.str();
 }
 
-std::optional<std::vector<XmlRecord>> ReadRecordList(std::string_view xml,
-                                                     const RecordListFormat& format,
-                                                     std::string* error) {
+namespace {
+
+std::optional<XmlRecord> ReadRecord(const pugi::xml_node& node, const RecordListFormat& format, std::string* error) {
+  XmlRecord record;
+  for (pugi::xml_node f = node.first_child(); f; f = f.next_sibling()) {
+    if (f.type() != pugi::node_element) continue;
+    if (!ReadField(f, format, record, error)) return std::nullopt;
+  }
+  return record;
+}
+
+}  // namespace
+
+RecordListRead ReadRecords(std::string_view xml, const RecordListFormat& format) {
+  RecordListRead result;
   if (xml.size() > format.max_bytes) {
-    Fail(error, "text of " + std::to_string(xml.size()) + " bytes is over the limit");
-    return std::nullopt;
+    result.error = "text of " + std::to_string(xml.size()) + " bytes is over the limit";
+    return result;
   }
   pugi::xml_document doc;
   pugi::xml_parse_result parsed =
       doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
   if (!parsed) {
-    Fail(error, std::string("not well-formed XML: ") + parsed.description());
-    return std::nullopt;
+    result.error = std::string("not well-formed XML: ") + parsed.description() + " at byte " +
+                   std::to_string(parsed.offset);
+    return result;
   }
   pugi::xml_node list = doc.document_element();
   if (format.list_element != list.name()) {
-    Fail(error, "root element is '" + std::string(list.name()) + "', not '" + format.list_element + "'");
-    return std::nullopt;
+    result.error = "root element is '" + std::string(list.name()) + "', not '" + format.list_element + "'";
+    return result;
   }
-  std::vector<XmlRecord> records;
+  result.read = true;
+  size_t index = 0;
   for (pugi::xml_node r = list.first_child(); r; r = r.next_sibling()) {
     if (r.type() != pugi::node_element) continue;
+    const std::string where = "element " + std::to_string(index++) + ": ";
+    if (result.records.size() >= format.max_records) {
+      result.read = false;
+      result.error = "more than " + std::to_string(format.max_records) + " records";
+      result.records.clear();
+      return result;
+    }
+    std::string error;
+    std::optional<XmlRecord> record;
     if (format.record_element != r.name()) {
-      Fail(error, "unexpected element '" + std::string(r.name()) + "' in the list");
-      return std::nullopt;
+      error = "unexpected element '" + std::string(r.name()) + "' in the list";
+    } else {
+      record = ReadRecord(r, format, &error);
     }
-    if (records.size() >= format.max_records) {
-      Fail(error, "more than " + std::to_string(format.max_records) + " records");
-      return std::nullopt;
+    if (record) {
+      result.records.push_back(std::move(*record));
+    } else {
+      result.skipped.push_back(where + error);
     }
-    XmlRecord record;
-    for (pugi::xml_node f = r.first_child(); f; f = f.next_sibling()) {
-      if (f.type() != pugi::node_element) continue;
-      if (!ReadField(f, format, record, error)) return std::nullopt;
-    }
-    records.push_back(std::move(record));
+  }
+  return result;
+}
+
+std::vector<XmlRecord> SalvageRecords(std::string_view xml, const RecordListFormat& format) {
+  std::vector<XmlRecord> records;
+  if (xml.size() > format.max_bytes) return records;
+  const std::string open = "<" + format.record_element;
+  const std::string close = "</" + format.record_element + ">";
+  for (size_t at = xml.find(open); at != std::string_view::npos && records.size() < format.max_records;
+       at = xml.find(open, at + 1)) {
+    const size_t end = xml.find(close, at);
+    if (end == std::string_view::npos) break;
+    // A record cut by the damage reaches into the next one: it holds a second start.
+    const size_t next = xml.find(open, at + 1);
+    if (next != std::string_view::npos && next < end) continue;
+    pugi::xml_document doc;
+    const size_t size = end + close.size() - at;
+    if (!doc.load_buffer(xml.data() + at, size, kParseOptions, pugi::encoding_utf8)) continue;
+    if (format.record_element != doc.document_element().name()) continue;
+    if (auto record = ReadRecord(doc.document_element(), format, nullptr)) records.push_back(std::move(*record));
   }
   return records;
+}
+
+std::optional<std::vector<XmlRecord>> ReadRecordList(std::string_view xml, const RecordListFormat& format,
+                                                     std::string* error) {
+  RecordListRead read = ReadRecords(xml, format);
+  if (!read.read) {
+    Fail(error, read.error);
+    return std::nullopt;
+  }
+  if (!read.skipped.empty()) {
+    Fail(error, read.skipped.front());
+    return std::nullopt;
+  }
+  return std::move(read.records);
 }
 
 bool SaveRecordList(const std::string& path, const std::vector<XmlRecord>& records,

@@ -4,7 +4,12 @@
 // per field, whose text is the value or whose children are the items of a list:
 //   <ArrayOfPgnReplay><PgnReplay><side>1</side><moves><string>e4</string></moves>
 //   </PgnReplay></ArrayOfPgnReplay>
-// Reading is bounded and all or nothing: a damaged text yields no records at all.
+// The list element carries the serializer's usual declarations of the XML-schema
+// instance and XML-schema namespaces; a reader takes a list with or without them.
+// Reading is bounded. ReadRecords goes record by record: a record that does not
+// read is skipped with a reason and the others load; a text that is not such a
+// list as a whole reads nothing, but SalvageRecords still finds every record in it
+// that reads on its own. ReadRecordList is all or nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,7 +61,18 @@ struct RecordListFormat {
   size_t max_bytes = 16u << 20;
 };
 
+struct RecordListRead {
+  bool read = false;  // the text is such a list as a whole
+  std::string error;  // why it is not
+  std::vector<XmlRecord> records;
+  std::vector<std::string> skipped;  // one reason per record that did not read
+};
+
 std::string WriteRecordList(const std::vector<XmlRecord>& records, const RecordListFormat& format);
+RecordListRead ReadRecords(std::string_view xml, const RecordListFormat& format);
+// The records of a damaged text, each parsed on its own wherever it stands, in
+// their order; a record element cut or broken by the damage is not among them.
+std::vector<XmlRecord> SalvageRecords(std::string_view xml, const RecordListFormat& format);
 // None (and a reason in error) when the text is not such a list or passes a bound.
 std::optional<std::vector<XmlRecord>> ReadRecordList(std::string_view xml,
                                                      const RecordListFormat& format,
