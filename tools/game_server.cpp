@@ -1,8 +1,11 @@
 // The stand-in game server on loopback TCP:
 //   game-server [--host H] [--port N] [--cloud-port M] [--seconds S]
+//               [--max-connections C] [--max-queued-bytes B]
 // Serves the networking kit on port N (default 5227) and the cloud rooms on port
-// M (default 5055); port 0 picks a free port. Prints "game-server kit=N cloud=M"
-// once it listens, then runs until interrupted (or for S seconds).
+// M (default 5055); port 0 picks a free port. Each relay serves at most C
+// connections and holds at most B bytes for a peer that does not read. Prints
+// "game-server kit=N cloud=M" once it listens, then runs until interrupted (or
+// for S seconds).
 #include <asio.hpp>
 #include <charconv>
 #include <chrono>
@@ -23,6 +26,7 @@ struct Options {
   int kit_port = 5227;
   int cloud_port = 5055;
   int seconds = 0;  // 0: until interrupted
+  platform::net::TcpRelaySettings relay;
 };
 
 std::optional<int> ParseInt(std::string_view text, int low, int high) {
@@ -46,6 +50,11 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (arg == "--port") number = ParseInt(value, 0, 65535), o.kit_port = number.value_or(-1);
     else if (arg == "--cloud-port") number = ParseInt(value, 0, 65535), o.cloud_port = number.value_or(-1);
     else if (arg == "--seconds") number = ParseInt(value, 1, 86400), o.seconds = number.value_or(-1);
+    else if (arg == "--max-connections") {
+      number = ParseInt(value, 1, 1'000'000), o.relay.max_connections = static_cast<size_t>(number.value_or(0));
+    } else if (arg == "--max-queued-bytes") {
+      number = ParseInt(value, 4096, 1 << 30), o.relay.max_queued_bytes = static_cast<size_t>(number.value_or(0));
+    }
     if (!number) return std::nullopt;
   }
   return o;
@@ -56,7 +65,9 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const auto options = Parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: game-server [--host H] [--port N] [--cloud-port M] [--seconds S]\n");
+    std::fprintf(stderr,
+                 "usage: game-server [--host H] [--port N] [--cloud-port M] [--seconds S]\n"
+                 "                   [--max-connections C] [--max-queued-bytes B]\n");
     return 2;
   }
   try {
@@ -64,8 +75,8 @@ int main(int argc, char** argv) {
     platform::net::RelayHub kit_hub("kit relay");
     platform::net::RelayHub cloud_hub("cloud relay");
     GameServer server(kit_hub, cloud_hub);
-    platform::net::TcpRelayServer kit(io, kit_hub, options->host, options->kit_port);
-    platform::net::TcpRelayServer cloud(io, cloud_hub, options->host, options->cloud_port);
+    platform::net::TcpRelayServer kit(io, kit_hub, options->host, options->kit_port, options->relay);
+    platform::net::TcpRelayServer cloud(io, cloud_hub, options->host, options->cloud_port, options->relay);
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&](const asio::error_code&, int) { io.stop(); });
     std::printf("game-server kit=%d cloud=%d\n", kit.port(), cloud.port());

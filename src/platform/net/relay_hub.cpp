@@ -13,6 +13,8 @@ namespace {
 // A player list goes out in parts of at most this many bytes, so that a room of
 // any size fits the frame cap.
 constexpr size_t kPlayerListPartBytes = kMaxFrameBytes / 2;
+// A refusal that repeats is logged at most once per this.
+constexpr double kRepeatedLogSeconds = 5.0;
 
 // Peer text as it may appear in a log line.
 std::string Printable(std::string_view text) {
@@ -40,7 +42,11 @@ std::string PairKey(const std::string& room, const std::string& a, const std::st
 
 }  // namespace
 
-RelayHub::RelayHub(std::string label, Settings settings) : label_(std::move(label)), settings_(std::move(settings)) {}
+RelayHub::RelayHub(std::string label, Settings settings)
+    : label_(std::move(label)),
+      settings_(std::move(settings)),
+      refused_log_(kRepeatedLogSeconds, [this] { return Now(); }),
+      join_log_(kRepeatedLogSeconds, [this] { return Now(); }) {}
 
 double RelayHub::Now() const {
   if (settings_.now) return settings_.now();
@@ -107,12 +113,12 @@ bool RelayHub::Receive(int id, std::string_view bytes) {
   Connection& c = it->second;
   auto frame = DecodeFrame(bytes);
   if (!frame) {
-    Log::Warning(label_ + ": malformed frame from " + c.address + ", dropping the connection");
+    refused_log_.Warning(label_ + ": malformed frame from " + c.address + ", dropping the connection");
     return false;
   }
   if (!c.greeted) {
     if (frame->op != RelayOp::Hello) {
-      Log::Warning(label_ + ": no hello from " + c.address + ", dropping the connection");
+      refused_log_.Warning(label_ + ": no hello from " + c.address + ", dropping the connection");
       return false;
     }
     return Hello(id, c, *frame);
@@ -127,7 +133,7 @@ bool RelayHub::Receive(int id, std::string_view bytes) {
       if (c.in_room) Route(id, c.room, frame->id, frame->call);
       return true;
     default:
-      Log::Warning(label_ + ": unexpected frame from " + c.address + ", dropping the connection");
+      refused_log_.Warning(label_ + ": unexpected frame from " + c.address + ", dropping the connection");
       return false;
   }
 }
@@ -142,12 +148,12 @@ bool RelayHub::Hello(int id, Connection& c, const RelayFrame& f) {
   const std::string name = rules_.clean ? rules_.clean(f.text) : f.text;
   const std::string identity = IdentityOf(name);
   if (name.empty() || identity.empty()) {
-    Log::Warning(label_ + ": " + c.address + " gave no name, dropping the connection");
+    refused_log_.Warning(label_ + ": " + c.address + " gave no name, dropping the connection");
     return false;
   }
   // Nobody may pass for the resident peer: its name is its credential.
   if (PassesForResident(name, identity)) {
-    Log::Warning(label_ + ": " + c.address + " claimed the resident's name, dropping the connection");
+    refused_log_.Warning(label_ + ": " + c.address + " claimed the resident's name, dropping the connection");
     return false;
   }
   PruneHeld();
@@ -156,8 +162,8 @@ bool RelayHub::Hello(int id, Connection& c, const RelayFrame& f) {
   if (fresh) {
     binding.token = NewToken();
   } else if (f.token.empty() || f.token != binding.token) {
-    Log::Warning(label_ + ": " + c.address + " gave the name of " + Printable(identity) +
-                 (binding.connection != 0 ? ", who is connected," : "") + " without its token, refused");
+    refused_log_.Warning(label_ + ": " + c.address + " gave the name of " + Printable(identity) +
+                         (binding.connection != 0 ? ", who is connected," : "") + " without its token, refused");
     return false;
   }
   const int replaced = binding.connection;
@@ -240,7 +246,8 @@ void RelayHub::Join(int id, Connection& c, const RelayFrame& f) {
   const bool paired = !f.partner.empty();
   const std::string key = paired ? PairKey(f.text, c.identity, IdentityOf(f.partner)) : f.text;
   if (const char* refusal = Refusal(f, key)) {
-    Log::Info(label_ + ": " + Printable(c.identity) + " may not join " + Printable(f.text) + " (" + refusal + ")");
+    join_log_.Write(LogLevel::Info,
+                    label_ + ": " + Printable(c.identity) + " may not join " + Printable(f.text) + " (" + refusal + ")");
     SendFrame(id, MakeFrame(RelayOp::JoinFailed, 0, refusal));
     return;
   }

@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/rate_limited_log.h"
 #include "platform/net/relay_frame.h"
 
 namespace platform::net {
@@ -138,6 +139,9 @@ class RelayHub {
   int next_id_ = kResidentId + 1;
   std::string resident_name_;
   ResidentHandler resident_;
+  // Refused hellos and joins: a peer that retries fast must not flood the log.
+  RateLimitedLog refused_log_;
+  RateLimitedLog join_log_;
 };
 
 }  // namespace platform::net

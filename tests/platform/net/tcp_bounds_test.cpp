@@ -191,5 +191,22 @@ TEST_F(TcpBounds, ConnectionsPastTheLimitAreClosedAtOnce) {
   EXPECT_EQ(server->sessionCount(), 4u);
 }
 
+// Over TCP the relay may hear the new connection before it sees the old one
+// close; the token the client keeps still proves it is the same client.
+TEST_F(TcpBounds, AClientThatReconnectsAtOnceKeepsItsName) {
+  Serve(Tight(60.0));
+  RelayClient client{"client"};
+  for (int i = 0; i < 5; ++i) {
+    client.Connect("127.0.0.1", server->port(), "alice", OpenTcpLink);
+    ASSERT_TRUE(RunUntil([&] { return client.isConnected(); }, [&] { client.Poll(); })) << "connection " << i;
+  }
+  EXPECT_TRUE(RunUntil([&] { return hub.connectionCount() == 1; }, [&] { client.Poll(); }));
+  RelayClient other{"other"};
+  other.Connect("127.0.0.1", server->port(), "alice", OpenTcpLink);
+  RunUntil([&] { return !other.isConnecting(); }, [&] { other.Poll(); });
+  EXPECT_FALSE(other.isConnected()) << "another client without the token";
+  EXPECT_TRUE(client.isConnected());
+}
+
 }  // namespace
 }  // namespace platform::net
