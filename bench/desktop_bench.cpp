@@ -1,7 +1,7 @@
 // Frames per second and CPU time per frame of the game scene in a 720x1280 window
 // drawn by Mesa's software renderer: idle (the game's power-saving frame rate,
-// the host sleeping between frames) and while a piece moves (frames as fast as
-// they can be drawn). Without a display the benchmark starts its own Xvfb.
+// the host sleeping between frames), while a piece moves and during the camera's
+// intro (frames as fast as they can be drawn). Without a display the benchmark starts its own Xvfb.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -84,7 +84,7 @@ struct GameWindow {
   platform::DesktopHost window;
   bool open = false;
 
-  GameWindow() : device(Options(clock), RegisterGameScenes), window(device) {
+  explicit GameWindow(bool past_intro = true) : device(Options(clock), RegisterGameScenes), window(device) {
     Display();
     platform::DesktopWindowOptions options;
     options.width = kWidth;
@@ -95,7 +95,7 @@ struct GameWindow {
     // As the menus leave it for a one-player game, the player taking white.
     device.Run(PrepareOnePlayerGameAsWhite);
     device.LoadScene(kGameScene);
-    window.Run(4.0);
+    if (past_intro) window.Run(4.0);
   }
   static platform::DeviceOptions Options(platform::Clock& clock) {
     platform::DeviceOptions o;
@@ -163,5 +163,24 @@ void BM_GameSceneDuringMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GameSceneDuringMove)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The camera's intro at the start of a game: the camera moves, so every frame
+// draws the whole 3D picture, as while the player turns the view.
+void BM_GameSceneIntro(benchmark::State& state) {
+  GameWindow game(false);
+  if (!game.open) return state.SkipWithError("no window");
+  for (auto _ : state) {
+    game.window.Frame(1.0f / 60.0f);  // the game starts and with it the intro
+    int frames = 0;
+    const int64_t drawn = game.window.framesDrawn();
+    const double wall = WallSeconds(), cpu = CpuSeconds();
+    while (game.BoardBusy() && WallSeconds() - wall < 5.0) {
+      game.window.Frame(1.0f / 60.0f);
+      ++frames;
+    }
+    Report(state, frames, game.window.framesDrawn() - drawn, WallSeconds() - wall, CpuSeconds() - cpu);
+  }
+}
+BENCHMARK(BM_GameSceneIntro)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 // materials only, one texture read: the software renderer the game also runs on
 // spends its time on fragments. The normal is turned toward the viewer, so a mesh
 // reads as a solid whichever way its triangles wind.
-const char* const kVertexShader = R"(#version 330 core
+// Both shaders follow a version line of their own (kTexturedPrefix or kPlainPrefix).
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -49,19 +50,30 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+// Two builds of one fragment shader: a texture is read only by the build that
+// textured materials use, since the software renderer pays for a texture read
+// behind a branch even where the branch is not taken.
+const char* const kFragmentShader = R"(
 in vec2 vUv;
 in float vLight;
 in float vHighlight;
 uniform vec4 uColor;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-uniform int uTextured;
+#endif
 out vec4 fragColor;
 void main() {
-  vec4 base = uTextured == 1 ? uColor * texture(uTexture, vUv) : uColor;
+#ifdef TEXTURED
+  vec4 base = uColor * texture(uTexture, vUv);
+#else
+  vec4 base = uColor;
+#endif
   fragColor = vec4(base.rgb * vLight + vec3(vHighlight), base.a);
 }
 )";
+
+const std::string kPlainPrefix = "#version 330 core\n";
+const std::string kTexturedPrefix = "#version 330 core\n#define TEXTURED\n";
 
 // Light from above, a little from the front and the side.
 const Vector3 kToLight = Vector3{0.35f, 1.0f, -0.45f}.Normalized();
@@ -118,12 +130,16 @@ bool IsUnlit(const Material& material) {
 }
 
 SceneRenderer::SceneRenderer(MeshBuffers& meshes, TextureCache& textures)
-    : meshes_(meshes), textures_(textures), program_(kVertexShader, kFragmentShader, "scene") {}
+    : meshes_(meshes),
+      textures_(textures),
+      plain_((kPlainPrefix + kVertexShader).c_str(), (kPlainPrefix + kFragmentShader).c_str(), "scene"),
+      textured_((kTexturedPrefix + kVertexShader).c_str(), (kTexturedPrefix + kFragmentShader).c_str(),
+                "textured scene") {}
 
 uint64_t SceneRenderer::Prepare(World& world, int width, int height) {
   views_.clear();
   damage_ = {};
-  if (!program_.valid() || width <= 0 || height <= 0) return 0;
+  if (!plain_.valid() || !textured_.valid() || width <= 0 || height <= 0) return 0;
   std::vector<Camera*> cameras;
   for (Camera* c : LiveComponents<Camera>()) {
     if (c->isActiveAndEnabled()) cameras.push_back(c);
@@ -185,9 +201,12 @@ void SceneRenderer::Draw(const PixelRect& area) {
   draw_calls_ = 0;
   damage_tracker_.Drawn();
   if (views_.empty() || area.empty()) return;
-  program_.Use();
-  glUniform3f(program_.Uniform("uToLight"), kToLight.x, kToLight.y, kToLight.z);
-  glUniform1i(program_.Uniform("uTexture"), 0);
+  for (const GlProgram* program : {&plain_, &textured_}) {
+    program->Use();
+    glUniform3f(program->Uniform("uToLight"), kToLight.x, kToLight.y, kToLight.z);
+  }
+  glUniform1i(textured_.Uniform("uTexture"), 0);
+  in_use_ = &textured_;
   glActiveTexture(GL_TEXTURE0);
   for (const View& view : views_) {
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -199,10 +218,14 @@ void SceneRenderer::Draw(const PixelRect& area) {
 }
 
 void SceneRenderer::DrawView(const View& view, const PixelRect& area) {
-  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, view.view_projection.m.data());
-  glUniform3f(program_.Uniform("uEye"), view.position.x, view.position.y, view.position.z);
-  glUniform3f(program_.Uniform("uViewForward"), view.forward.x, view.forward.y, view.forward.z);
-  glUniform1i(program_.Uniform("uOrthographic"), view.orthographic ? 1 : 0);
+  for (const GlProgram* program : {&plain_, &textured_}) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, view.view_projection.m.data());
+    glUniform3f(program->Uniform("uEye"), view.position.x, view.position.y, view.position.z);
+    glUniform3f(program->Uniform("uViewForward"), view.forward.x, view.forward.y, view.forward.z);
+    glUniform1i(program->Uniform("uOrthographic"), view.orthographic ? 1 : 0);
+  }
+  in_use_ = &textured_;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Solid meshes wind clockwise toward the viewer, so their far sides need not be
@@ -228,20 +251,29 @@ void SceneRenderer::DrawView(const View& view, const PixelRect& area) {
 void SceneRenderer::DrawItem(const Item& item) {
   const GpuMesh* gpu = item.mesh;
   const std::array<float, 9> normal = NormalMatrix(item.world);
-  glUniformMatrix4fv(program_.Uniform("uWorld"), 1, GL_FALSE, item.world.m.data());
-  glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
+  bool posed[2] = {false, false};  // the item's matrices given to the plain, the textured build
   glBindVertexArray(gpu->vao);
   // Sub-mesh i with material i; a sub-mesh with no material of its own is not drawn.
   const auto& materials = item.renderer->sharedMaterials();
   for (size_t i = 0; i < gpu->sub_meshes.size() && i < materials.size(); ++i) {
     if (!materials[i] || gpu->sub_meshes[i].count == 0) continue;
     const Material& material = *materials[i];
-    glUniform4f(program_.Uniform("uColor"), material.color.r, material.color.g, material.color.b, material.color.a);
-    glUniform4f(program_.Uniform("uUvTransform"), material.mainTextureScale.x, material.mainTextureScale.y,
+    const bool textured = !material.mainTexture.empty();
+    const GlProgram& program = textured ? textured_ : plain_;
+    if (in_use_ != &program) {
+      program.Use();
+      in_use_ = &program;
+    }
+    if (!posed[textured]) {
+      glUniformMatrix4fv(program.Uniform("uWorld"), 1, GL_FALSE, item.world.m.data());
+      glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
+      posed[textured] = true;
+    }
+    glUniform4f(program.Uniform("uColor"), material.color.r, material.color.g, material.color.b, material.color.a);
+    glUniform4f(program.Uniform("uUvTransform"), material.mainTextureScale.x, material.mainTextureScale.y,
                 material.mainTextureOffset.x, material.mainTextureOffset.y);
-    glUniform1f(program_.Uniform("uLit"), IsUnlit(material) ? 0.0f : 1.0f);
-    glUniform1i(program_.Uniform("uTextured"), material.mainTexture.empty() ? 0 : 1);
-    if (!material.mainTexture.empty()) glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture).id());
+    glUniform1f(program.Uniform("uLit"), IsUnlit(material) ? 0.0f : 1.0f);
+    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture).id());
     glDrawElements(GL_TRIANGLES, gpu->sub_meshes[i].count, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(gpu->sub_meshes[i].first) * sizeof(GLuint)));
     ++draw_calls_;

@@ -65,7 +65,8 @@ class SceneRenderer {
 
   MeshBuffers& meshes_;
   TextureCache& textures_;
-  GlProgram program_;
+  GlProgram plain_, textured_;  // one shader, built without and with its texture read
+  const GlProgram* in_use_ = nullptr;
   std::vector<View> views_;
   SceneDamage damage_tracker_;
   PixelRect damage_;
