@@ -144,22 +144,27 @@ void BM_GameSceneIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// Frames drawn as fast as they can be while the board is busy (a slide, the
+// camera's intro), each moving the game a sixtieth of a second on.
+void MeasureWhileBusy(benchmark::State& state, GameWindow& game, double limit_seconds) {
+  int frames = 0;
+  const int64_t drawn = game.window.framesDrawn();
+  const double wall = WallSeconds(), cpu = CpuSeconds();
+  while (game.BoardBusy() && WallSeconds() - wall < limit_seconds) {
+    game.window.Frame(1.0f / 60.0f);
+    ++frames;
+  }
+  Report(state, frames, game.window.framesDrawn() - drawn, WallSeconds() - wall, CpuSeconds() - cpu);
+}
+
+// The slide of 1.e4, up to the engine's answer.
 void BM_GameSceneDuringMove(benchmark::State& state) {
   GameWindow game;
   if (!game.open) return state.SkipWithError("no window");
   for (auto _ : state) {
     game.TapSquare(12);  // e2
     game.TapSquare(28);  // e4: the pawn starts to slide
-    int frames = 0;
-    const int64_t drawn = game.window.framesDrawn();
-    const double wall = WallSeconds(), cpu = CpuSeconds();
-    // The slide, up to the engine's answer, every frame drawn as fast as it can
-    // be; each frame moves the piece a sixtieth of a second on.
-    while (game.BoardBusy() && WallSeconds() - wall < 3.0) {
-      game.window.Frame(1.0f / 60.0f);
-      ++frames;
-    }
-    Report(state, frames, game.window.framesDrawn() - drawn, WallSeconds() - wall, CpuSeconds() - cpu);
+    MeasureWhileBusy(state, game, 3.0);
   }
 }
 BENCHMARK(BM_GameSceneDuringMove)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -171,14 +176,7 @@ void BM_GameSceneIntro(benchmark::State& state) {
   if (!game.open) return state.SkipWithError("no window");
   for (auto _ : state) {
     game.window.Frame(1.0f / 60.0f);  // the game starts and with it the intro
-    int frames = 0;
-    const int64_t drawn = game.window.framesDrawn();
-    const double wall = WallSeconds(), cpu = CpuSeconds();
-    while (game.BoardBusy() && WallSeconds() - wall < 5.0) {
-      game.window.Frame(1.0f / 60.0f);
-      ++frames;
-    }
-    Report(state, frames, game.window.framesDrawn() - drawn, WallSeconds() - wall, CpuSeconds() - cpu);
+    MeasureWhileBusy(state, game, 5.0);
   }
 }
 BENCHMARK(BM_GameSceneIntro)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
