@@ -1,6 +1,8 @@
 #pragma once
 // Move generation by the movement rules of each piece, and the own-king test
-// that separates the legal moves from the rest.
+// that separates the legal moves from the rest. For a side with one king the
+// legal moves come straight from its checks and pins; a side with no king or
+// several (set up square by square) has each move tried on the board.
 #include <cstddef>
 
 #include "chess/move.h"
@@ -19,7 +21,8 @@ void GeneratePieceTargets(const Position& pos, int from, MoveList& out);
 bool KeepsKingSafe(Position& pos, const Move& move);
 
 // Every legal move of the side to move; a promotion counts as four moves, one
-// per piece letter "Q", "R", "B", "N".
+// per piece letter "Q", "R", "B", "N". Moves come by origin square from a1 to
+// h8, each piece's in the order GeneratePieceTargets gives them.
 void GenerateLegalMoves(const Position& pos, MoveList& out);
 
 // The number of moves GenerateLegalMoves gives, counted without making the list.
