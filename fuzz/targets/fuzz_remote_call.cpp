@@ -1,12 +1,17 @@
 // The decoder of what a peer or relay sends, on any bytes. The first byte picks
 // what the rest is: one frame as a link delivers it, one bare call, or a TCP
-// stream of length-prefixed frames. Whatever is accepted keeps within the
-// decoder's bounds, is written again byte for byte as it came, and that writing
-// decodes to the same frame.
+// stream of length-prefixed frames (the second byte then picks the size of the
+// pieces it arrives in). Whatever is accepted keeps within the decoder's
+// bounds, is written again byte for byte as it came, and that writing decodes
+// to the same frame; a stream is cut into the frames its headers mark whatever
+// its pieces, and holds no more than the bytes that arrived.
 #include <bit>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "fuzz_check.h"
+#include "platform/net/frame_assembler.h"
 #include "platform/net/length_prefix.h"
 #include "platform/net/relay_frame.h"
 
@@ -43,7 +48,7 @@ bool SameCall(const RemoteCall& a, const RemoteCall& b) {
 
 bool SameFrame(const RelayFrame& a, const RelayFrame& b) {
   return a.op == b.op && a.id == b.id && a.text == b.text && a.limit == b.limit && a.password == b.password &&
-         a.players == b.players && SameCall(a.call, b.call);
+         a.token == b.token && a.partner == b.partner && a.players == b.players && SameCall(a.call, b.call);
 }
 
 void CheckText(const std::string& text) {
@@ -69,6 +74,8 @@ void CheckBounds(const RemoteCall& call) {
 void CheckBounds(const RelayFrame& frame) {
   CheckText(frame.text);
   CheckText(frame.password);
+  CheckText(frame.token);
+  CheckText(frame.partner);
   for (const auto& player : frame.players) CheckText(player.name);
   if (frame.op == platform::net::RelayOp::Send || frame.op == platform::net::RelayOp::Deliver) {
     CheckBounds(frame.call);
@@ -104,24 +111,37 @@ void BareCall(std::string_view bytes) {
   FUZZ_CHECK(SameCall(*call, *read_again), platform::net::Describe(*call));
 }
 
-// Frames cut from a TCP stream as the link cuts them: a refused length ends the
-// connection, a short body waits for bytes that never come.
-void Stream(std::string_view bytes) {
+// The frames a stream holds, cut by hand: up to a refused length or a short
+// body, and whether a refused length ended it.
+std::pair<std::vector<std::string>, bool> CutByHand(std::string_view bytes) {
+  std::vector<std::string> frames;
   platform::net::LengthHeader header{};
   while (bytes.size() >= header.size()) {
     std::memcpy(header.data(), bytes.data(), header.size());
-    bytes.remove_prefix(header.size());
     const uint32_t size = platform::net::DecodeLength(header);
-    if (!platform::net::LengthAllowed(size)) return;
-    FUZZ_CHECK(size > 0 && size <= platform::net::kMaxFrameBytes, std::to_string(size));
-    if (bytes.size() < size) return;
-    const std::string body(bytes.substr(0, size));
-    const std::string framed = platform::net::WithLength(body);
-    FUZZ_CHECK(framed.compare(0, header.size(), reinterpret_cast<const char*>(header.data()), header.size()) == 0 &&
-                   framed.substr(header.size()) == body,
-               std::to_string(size));
-    OneFrame(body);
-    bytes.remove_prefix(size);
+    if (!platform::net::LengthAllowed(size)) return {frames, true};
+    if (bytes.size() - header.size() < size) break;
+    frames.emplace_back(bytes.substr(header.size(), size));
+    bytes.remove_prefix(header.size() + size);
+  }
+  return {frames, false};
+}
+
+// A TCP stream as the links and the relay read it, arriving in pieces.
+void Stream(std::string_view bytes, size_t piece) {
+  platform::net::FrameAssembler assembler;
+  std::vector<std::string> frames;
+  bool refused = false;
+  for (size_t at = 0; !refused && at < bytes.size(); at += piece) {
+    refused = !assembler.Add(bytes.substr(at, piece), frames);
+    FUZZ_CHECK(assembler.bufferedBytes() <= 2 * bytes.size() + 64, std::to_string(assembler.bufferedBytes()));
+  }
+  const auto [expected, expected_refused] = CutByHand(bytes);
+  FUZZ_CHECK(refused == expected_refused, std::to_string(piece));
+  FUZZ_CHECK(frames == expected, std::to_string(frames.size()) + " of " + std::to_string(expected.size()));
+  for (const std::string& frame : frames) {
+    FUZZ_CHECK(!frame.empty() && frame.size() <= platform::net::kMaxFrameBytes, std::to_string(frame.size()));
+    OneFrame(frame);
   }
 }
 
@@ -130,9 +150,11 @@ void Stream(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InputReader input(data, size);
   const uint8_t mode = input.Byte() % 3;
-  const std::string_view rest = input.Rest();
-  if (mode == 0) OneFrame(rest);
-  if (mode == 1) BareCall(rest);
-  if (mode == 2) Stream(rest);
+  if (mode == 0) OneFrame(input.Rest());
+  if (mode == 1) BareCall(input.Rest());
+  if (mode == 2) {
+    const size_t piece = 1 + input.Byte() % 64 * 97;
+    Stream(input.Rest(), piece);
+  }
   return 0;
 }

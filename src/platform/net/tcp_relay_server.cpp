@@ -187,6 +187,7 @@ void TcpRelayServer::Accept() {
     if (!acceptor_.is_open() || ec == asio::error::operation_aborted) return;
     if (ec) {
       // Out of file descriptors, say: accepting again at once would spin.
+      ++accept_failures_;
       accept_pause_ = accept_pause_ == 0.0 ? settings_.accept_retry_seconds : std::min(accept_pause_ * 2, 1.0);
       accept_log_.Warning("relay: accept failed (" + ec.message() + "), pausing " +
                           std::to_string(static_cast<int>(accept_pause_ * 1000)) + " ms");

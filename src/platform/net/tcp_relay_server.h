@@ -43,6 +43,8 @@ class TcpRelayServer {
   size_t sessionCount() const { return sessions_.size(); }
   // Bytes held for every connection: read buffers and write queues.
   size_t bufferedBytes() const;
+  // Accepts that failed so far (each is followed by a pause).
+  size_t acceptFailures() const { return accept_failures_; }
 
   class Session;
 
@@ -62,6 +64,7 @@ class TcpRelayServer {
   asio::steady_timer accept_timer_;
   asio::steady_timer sweep_timer_;
   double accept_pause_ = 0.0;
+  size_t accept_failures_ = 0;
   int port_ = 0;
   std::map<int, std::shared_ptr<Session>> sessions_;
   RateLimitedLog accept_log_;

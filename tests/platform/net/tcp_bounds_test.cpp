@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <sys/resource.h>
+
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -189,6 +193,37 @@ TEST_F(TcpBounds, ConnectionsPastTheLimitAreClosedAtOnce) {
   extra.read_some(asio::buffer(&byte, 1), ec);
   EXPECT_EQ(ec, asio::error::eof);
   EXPECT_EQ(server->sessionCount(), 4u);
+}
+
+size_t OpenDescriptors() {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                           std::filesystem::directory_iterator()));
+}
+
+// With no file descriptor left, every accept fails at once; the relay pauses
+// (longer each time) instead of trying again in a loop, and serves the waiting
+// peers once descriptors are free.
+TEST_F(TcpBounds, FailedAcceptsPauseInsteadOfSpinning) {
+  Serve(Tight(60.0));
+  std::vector<asio::ip::tcp::socket> waiting;
+  for (int i = 0; i < 3; ++i) waiting.push_back(Raw());
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+  LogCapture log;
+  rlimit none = before;
+  none.rlim_cur = OpenDescriptors() - 1;  // the listing itself held one
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (std::chrono::steady_clock::now() < until) {
+    io.restart();
+    io.poll();
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_GE(server->acceptFailures(), 1u);
+  EXPECT_LE(server->acceptFailures(), 8u) << "pauses of 50, 100, 200, 400 ms fill half a second";
+  EXPECT_EQ(log.Count("accept failed"), 1u) << "the repeated line is held back";
+  EXPECT_TRUE(RunUntil([&] { return server->sessionCount() == 3; }));
 }
 
 // Over TCP the relay may hear the new connection before it sees the old one
