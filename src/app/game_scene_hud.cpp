@@ -5,6 +5,7 @@
 // or cover the screen is fitted to it by the screen fit.
 #include "app/game_scene_hud.h"
 #include "app/flags_atlas.h"
+#include "app/icons_atlas.h"
 #include "app/menu_widgets.h"
 
 #include <functional>
@@ -45,6 +46,10 @@ const Color kPanelColour{0.10f, 0.12f, 0.16f, 0.85f};
 const Color kButtonColour{0.25f, 0.45f, 0.70f, 1.0f};
 const Color kWinColour{0.60f, 0.80f, 0.00f, 1.0f};
 const Color kLossColour{0.64f, 0.16f, 0.00f, 1.0f};
+const Color kIconColour{0.96f, 0.96f, 0.94f, 1.0f};
+const Color kUnreadColour{1.00f, 0.76f, 0.20f, 1.0f};
+// Flags keep the proportions of their pictures.
+constexpr float kFlagAspect = 1.43f;
 // The size a full-screen backdrop has until the screen fit sizes it.
 constexpr int kCoverWidth = 720;
 constexpr int kCoverHeight = 1280;
@@ -124,10 +129,23 @@ GameObject& Button(const std::string& name, Transform& parent, const std::string
   return object;
 }
 
-// A text or symbol drawn over its button, in place of an icon picture.
-GameObject& Symbol(const std::string& name, Transform& button, const std::string& text, int font_size = 30) {
-  GameObject& object = Label(name, button, text, 0.0f, 0.0f, font_size);
-  object.GetComponent<platform::UILabel>()->SetDepth(2);
+// An icon of the icons atlas drawn over its button (or beside a caption).
+GameObject& Icon(const std::string& name, Transform& parent, const std::string& sprite_name, int size = 48,
+                 float x = 0.0f, float y = 0.0f, Color colour = kIconColour) {
+  GameObject& object = Sprite(name, parent, sprite_name, x, y, size);
+  auto& sprite = *object.GetComponent<platform::UISprite>();
+  sprite.SetAtlas(kIconsAtlas);
+  sprite.SetColor(colour);
+  sprite.SetDepth(2);
+  return object;
+}
+
+// A flag of the flags atlas, as wide as its pictures are for its height.
+GameObject& Flag(Transform& parent, float x, float y, int height) {
+  GameObject& object = Sprite("flag", parent, "_u", x, y, height);
+  auto& sprite = *object.GetComponent<platform::UISprite>();
+  sprite.SetAtlas(kFlagsAtlas);
+  sprite.SetSize(static_cast<int>(static_cast<float>(height) * kFlagAspect), height);
   return object;
 }
 
@@ -162,8 +180,7 @@ StatsElement BuildStats(const std::string& name, Transform& parent, float x, flo
   StatsElement e;
   e.root = &Node(name, parent, x, y);
   e.stats_root = &Node("playerstats_root", e.root->transform());
-  e.flag = &Sprite("flag", e.stats_root->transform(), "_u", -120.0f, 0.0f, 40);
-  e.flag->GetComponent<platform::UISprite>()->SetAtlas(kFlagsAtlas);
+  e.flag = &Flag(e.stats_root->transform(), -120.0f, 0.0f, 34);
   e.name = &Label("info_playername", e.stats_root->transform(), "", 20.0f, 0.0f);
   e.timer_group = &Node("set_timer", e.stats_root->transform(), 0.0f, -40.0f);
   e.timer = &Label("info_timer", e.timer_group->transform(), "00:00", 0.0f, 0.0f, 32);
@@ -217,33 +234,36 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
     WireStats(m, slot, full, compact);
   }
 
-  m.button_moveUndo = Button("button_moveUndo", p, "<", -280.0f, -600.0f, [&m] { m.OnButtonMoveUndo(); }, 100);
-  m.button_moveRedo = Button("button_moveRedo", p, ">", -160.0f, -600.0f, [&m] { m.OnButtonMoveRedo(); }, 100);
-  Button("button_pause", p, "II", 280.0f, -600.0f, [&m] { m.OnButtonPause(); }, 100);
-  m.button_chat = Button("button_chat", p, "hud_chat", 160.0f, -600.0f, [&m] { m.OnButtonChatBox(); }, 100);
+  m.button_moveUndo = Button("button_moveUndo", p, "", -280.0f, -600.0f, [&m] { m.OnButtonMoveUndo(); }, 100);
+  Icon("icon_undo", m.button_moveUndo->transform(), "gfx_undo");
+  m.button_moveRedo = Button("button_moveRedo", p, "", -160.0f, -600.0f, [&m] { m.OnButtonMoveRedo(); }, 100);
+  Icon("icon_redo", m.button_moveRedo->transform(), "gfx_redo");
+  GameObject& pause = Button("button_pause", p, "", 280.0f, -600.0f, [&m] { m.OnButtonPause(); }, 100);
+  Icon("icon_pause", pause.transform(), "gfx_pause");
+  m.button_chat = Button("button_chat", p, "", 160.0f, -600.0f, [&m] { m.OnButtonChatBox(); }, 100);
+  Icon("icon_chat", m.button_chat->transform(), "gfx_chat");
   m.button_cam2pMode = Button("button_cam2pMode", p, "", 0.0f, -600.0f, [&m] { m.OnButton2PcamMode(); }, 80);
 
-  // The view buttons open from one button as a group, at the top right. The
-  // icons are symbols drawn as text: the interface has no pictures of them.
+  // The view buttons open from one button as a group, at the top right.
   GameObject& group_button = Button("button_viewGroup", p, "", 0.0f, 0.0f, {}, 80, 80);
   Hold(fit, group_button, {1.0f, 1.0f}, {-70.0f, -60.0f});
   ViewGroupButton& view_group = group_button.AddComponent<ViewGroupButton>();
   group_button.GetComponent<platform::UIButton>()->AddOnClick([&view_group] { view_group.OnCklick(); });
-  view_group.icon_state = {Symbol("icon_closed", group_button.transform(), "\u2630"),
-                           Symbol("icon_opened", group_button.transform(), "\u2715")};
+  view_group.icon_state = {Icon("icon_closed", group_button.transform(), "gfx_menu"),
+                           Icon("icon_opened", group_button.transform(), "gfx_menu_close")};
   GameObject& views = Node("view_group", p, 0.0f, 0.0f, false);
   Hold(fit, views, {1.0f, 1.0f}, {-70.0f, -160.0f});
   view_group.group = views;
   m.viewGroupButton = view_group;
   Transform& v = views.transform();
   GameObject& view_switch = Button("button_viewSwitch", v, "", 0.0f, 0.0f, [&m] { m.OnButtonViewSwitch(); }, 80, 80);
-  m.sprite_viwSwitch_2d = Symbol("sprite_viwSwitch_2d", view_switch.transform(), "2D");
-  m.sprite_viwSwitch_3d = Symbol("sprite_viwSwitch_3d", view_switch.transform(), "3D");
+  m.sprite_viwSwitch_2d = Icon("sprite_viwSwitch_2d", view_switch.transform(), "gfx_view_2d");
+  m.sprite_viwSwitch_3d = Icon("sprite_viwSwitch_3d", view_switch.transform(), "gfx_view_3d");
   GameObject& lock = Button("button_viewLock", v, "", 0.0f, -100.0f, [&m] { m.OnButtonViewLock(); }, 80, 80);
-  m.sprite_lockView_Locked = Symbol("sprite_lockView_Locked", lock.transform(), "lock", 22);
-  m.sprite_lockView_Unlocked = Symbol("sprite_lockView_Unlocked", lock.transform(), "free", 22);
+  m.sprite_lockView_Locked = Icon("sprite_lockView_Locked", lock.transform(), "gfx_view_locked");
+  m.sprite_lockView_Unlocked = Icon("sprite_lockView_Unlocked", lock.transform(), "gfx_view_free");
   GameObject& reset = Button("button_viewReset", v, "", 0.0f, -200.0f, [&m] { m.OnButtonViewReset(); }, 80, 80);
-  Symbol("icon_viewReset", reset.transform(), "\u21BA", 36);
+  Icon("icon_viewReset", reset.transform(), "gfx_view_reset");
 
   // The orientation button sits in the popup group of the right-hand panel.
   GameObject& right = Node("Game_Panel", p);
@@ -251,8 +271,8 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   GameObject& orient =
       Button("btn_Orient", group.transform(), "", 0.0f, 0.0f, [&m] { m.OnButtonSwitchOrient(); }, 80, 80);
   Hold(fit, orient, {-1.0f, 1.0f}, {70.0f, -60.0f});
-  m.icon_portrait = Symbol("icon_portrait", orient.transform(), "\u25AF");
-  m.icon_lanscape = Symbol("icon_lanscape", orient.transform(), "\u25AD");
+  m.icon_portrait = Icon("icon_portrait", orient.transform(), "gfx_portrait");
+  m.icon_lanscape = Icon("icon_lanscape", orient.transform(), "gfx_landscape");
 
   // One make-move button in each layout, each in its own group.
   GameObject& landscape_group = Node("makeMove_landscape", p, 250.0f, 0.0f);
@@ -285,7 +305,7 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
     input.SetValue("");
   });
   m.chatbox_newMessageIcon.emplace_back(
-      Sprite("chatbox_newMessageIcon", m.button_chat->transform(), "gfx_new_message", 30.0f, 30.0f, 20));
+      Icon("chatbox_newMessageIcon", m.button_chat->transform(), "gfx_new_message", 30, 34.0f, 22.0f, kUnreadColour));
   m.chatbox_newMessageIcon.back()->SetActive(false);
 }
 
@@ -301,8 +321,10 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   Transform& off = offline.transform();
   Button("button_resume", off, "hud_resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
   Button("button_restart", off, "hud_restart", 0.0f, 200.0f, [&m] { m.OnButtonRestart(); }, 360);
-  Button("button_draw", off, "hud_draw", 0.0f, 100.0f, [&m] { m.OnButtonDraw(); }, 360);
-  Button("button_resign", off, "hud_resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
+  GameObject& draw = Button("button_draw", off, "hud_draw", 0.0f, 100.0f, [&m] { m.OnButtonDraw(); }, 360);
+  Icon("icon_draw", draw.transform(), "gfx_draw", 40, -140.0f);
+  GameObject& resign = Button("button_resign", off, "hud_resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
+  Icon("icon_resign", resign.transform(), "gfx_resign", 40, -140.0f);
   Button("button_saveAndExit", off, "hud_save_exit", 0.0f, -100.0f, [&m] { m.OnButtonSaveAndExit(); }, 360);
   Button("button_exit", off, "hud_exit", 0.0f, -200.0f, [&m] { m.OnButtonExit(); }, 360);
   Button("button_settings", off, "hud_settings", 0.0f, -300.0f, [&m] { m.OnButtonSettings(); }, 360);
@@ -312,7 +334,10 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   Transform& on = online.transform();
   Button("button_resume", on, "hud_resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
   m.button_offerDraw = Button("button_offerDraw", on, "hud_offer_draw", 0.0f, 150.0f, [&m] { m.OnButtonOfferDraw(); }, 360);
-  Button("button_resign", on, "hud_resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
+  Icon("icon_draw", m.button_offerDraw->transform(), "gfx_draw", 40, -140.0f);
+  GameObject& resign_online =
+      Button("button_resign", on, "hud_resign", 0.0f, 0.0f, [&m] { m.OnButtonResign(); }, 360);
+  Icon("icon_resign", resign_online.transform(), "gfx_resign", 40, -140.0f);
   Button("button_settings", on, "hud_settings", 0.0f, -150.0f, [&m] { m.OnButtonSettings(); }, 360);
   m.pauseMenu_OnlineGroup = Node("pauseMenu_OnlineGroup", pause.transform(), 0.0f, 0.0f, false);
   m.pauseMenu_OfflineGroup = Node("pauseMenu_OfflineGroup", pause.transform());
@@ -374,22 +399,33 @@ void BuildPromotion(PlayMenuManager& m, Transform& ui) {
   m.panel_Promotion = panel;
   Transform& p = panel.transform();
   Backdrop("panel_Promotion_bg", p, 640, 220);
-  Button("button_promQ", p, "Q", -225.0f, 0.0f, [&m] { m.OnButtonPromQ(); }, 130, 130);
-  Button("button_promR", p, "R", -75.0f, 0.0f, [&m] { m.OnButtonPromR(); }, 130, 130);
-  Button("button_promB", p, "B", 75.0f, 0.0f, [&m] { m.OnButtonPromB(); }, 130, 130);
-  Button("button_promN", p, "N", 225.0f, 0.0f, [&m] { m.OnButtonPromN(); }, 130, 130);
+  struct Choice {
+    const char* name;
+    const char* piece;
+    float x;
+    void (PlayMenuManager::*handler)();
+  };
+  for (const Choice& c : {Choice{"button_promQ", "gfx_piece_queen", -225.0f, &PlayMenuManager::OnButtonPromQ},
+                          Choice{"button_promR", "gfx_piece_rook", -75.0f, &PlayMenuManager::OnButtonPromR},
+                          Choice{"button_promB", "gfx_piece_bishop", 75.0f, &PlayMenuManager::OnButtonPromB},
+                          Choice{"button_promN", "gfx_piece_knight", 225.0f, &PlayMenuManager::OnButtonPromN}}) {
+    GameObject& button = Button(c.name, p, "", c.x, 0.0f, [&m, h = c.handler] { (m.*h)(); }, 130, 130);
+    Icon(std::string("icon_") + c.piece, button.transform(), c.piece, 100);
+  }
 }
 
 void BuildReplayPlayer(PlayMenuManager& m, ChessManager& chess, Transform& ui) {
   GameObject& player = Panel("pgn_Player", ui, 2, false);
   m.pgn_Player = player;
   Transform& p = player.transform();
-  chess.pgn_undo_btn = Button("btn_back", p, "<", -200.0f, -560.0f, [&chess] { chess.OnButtonPgnBack(); }, 120);
+  chess.pgn_undo_btn = Button("btn_back", p, "", -200.0f, -560.0f, [&chess] { chess.OnButtonPgnBack(); }, 120);
+  Icon("icon_back", chess.pgn_undo_btn->transform(), "gfx_arrow_back", 56);
   GameObject& play = Button("btn_autoplay", p, "", 0.0f, -560.0f, [&chess] { chess.OnButtonPgnAutoPlay(); }, 120);
-  m.pgnPlayer_icon_play = Sprite("pgnPlayer_icon_play", play.transform(), "gfx_play", 0.0f, 0.0f);
-  m.pgnPlayer_icon_pause = Sprite("pgnPlayer_icon_pause", play.transform(), "gfx_pause", 0.0f, 0.0f);
+  m.pgnPlayer_icon_play = Icon("pgnPlayer_icon_play", play.transform(), "gfx_play", 56);
+  m.pgnPlayer_icon_pause = Icon("pgnPlayer_icon_pause", play.transform(), "gfx_pause", 56);
   m.PgnPlayerIcons(false);
-  Button("btn_next", p, ">", 200.0f, -560.0f, [&chess] { chess.OnButtonPgnNext(); }, 120);
+  GameObject& next = Button("btn_next", p, "", 200.0f, -560.0f, [&chess] { chess.OnButtonPgnNext(); }, 120);
+  Icon("icon_next", next.transform(), "gfx_arrow_next", 56);
   Button("btn_exit", p, "hud_exit", 0.0f, 560.0f, [&m] { m.OnButtonPause(); }, 200);
 }
 
@@ -410,8 +446,7 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
     GameObject& side = Node("player_" + std::to_string(slot), p, x, 250.0f);
     Transform& s = side.transform();
     over.info_playername[slot] = Label("info_playername", s, "", 0.0f, 60.0f);
-    over.flag[slot] = Sprite("flag", s, "_u", 0.0f, 120.0f, 48);
-    over.flag[slot]->GetComponent<platform::UISprite>()->SetAtlas(kFlagsAtlas);
+    over.flag[slot] = Flag(s, 0.0f, 120.0f, 48);
     over.set_timer[slot] = Node("set_timer", s, 0.0f, 0.0f);
     over.info_timer[slot] = Label("info_timer", over.set_timer[slot]->transform(), "00:00", 0.0f, 0.0f);
     over.info_Wins[slot] = Caption("info_Wins", s, 0.0f, -60.0f, 36);
@@ -437,11 +472,8 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   over.set_elo_rating = Node("set_elo_rating", p, 0.0f, 0.0f);
   Transform& rating = over.set_elo_rating->transform();
   over.elo_value = Label("elo_value", rating, "", 0.0f, 0.0f);
-  // The gain and loss marks are triangles drawn as text.
-  over.elo_fx_green = Label("elo_fx_green", rating, "\u25B2", -110.0f, 0.0f, 32);
-  over.elo_fx_green->GetComponent<platform::UILabel>()->SetColor(kWinColour);
-  over.elo_fx_red = Label("elo_fx_red", rating, "\u25BC", -110.0f, 0.0f, 32);
-  over.elo_fx_red->GetComponent<platform::UILabel>()->SetColor(kLossColour);
+  over.elo_fx_green = Icon("elo_fx_green", rating, "gfx_rating_up", 44, -110.0f, 0.0f, kWinColour);
+  over.elo_fx_red = Icon("elo_fx_red", rating, "gfx_rating_down", 44, -110.0f, 0.0f, kLossColour);
   over.infResigPanlty = Caption("infResigPanlty", p, 0.0f, -50.0f, 22);
   if (LangItem* penalty = over.infResigPanlty->GetComponent<LangItem>()) penalty->dynamic_prefix = true;
 
@@ -459,7 +491,8 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   over.btn_undo[0] = button("btn_undo", "hud_take_back", -kColumnX, 0, [&m] { m.OnButtonMoveUndo(); });
   // The compact twin belongs to a compact layout this panel does not have; it
   // stays hidden so it never lies over another button.
-  over.btn_undo[1] = Button("btn_undo_compact", b, "<", 0.0f, 0.0f, [&m] { m.OnButtonMoveUndo(); }, 80);
+  over.btn_undo[1] = Button("btn_undo_compact", b, "", 0.0f, 0.0f, [&m] { m.OnButtonMoveUndo(); }, 80);
+  Icon("icon_undo", over.btn_undo[1]->transform(), "gfx_undo");
   over.btn_undo[1]->SetActive(false);
   over.btn_retake = button("btn_retake", "hud_play_again", kColumnX, 0, [&m] { m.OnButtonRestart(); });
   over.btn_offerRematch = button("btn_offerRematch", "hud_rematch", kColumnX, 0, [&m] { m.OnButtonRematchOffer(); });
@@ -491,6 +524,7 @@ void BuildFlash(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
 
 PlayMenuManager& BuildGameSceneHud(ChessManager& chess, PlayerTimeManager& clocks) {
   RegisterFlagsAtlas();
+  RegisterIconsAtlas();
   GameObject& ui = GameObject::Create("UI Root");
   ui.AddComponent<platform::UIRoot>();
   HudScreenFit& fit = ui.AddComponent<HudScreenFit>();

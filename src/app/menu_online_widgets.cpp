@@ -72,12 +72,12 @@ mItem_PlayerEntry& BuildPlayerRow(GameObject& row) {
   entry.time_limit = label("time_limit", {250.0f, -45.0f});
   entry.time_movemax = label("time_movemax", {420.0f, -45.0f});
   entry.time_incr = label("time_incr", {600.0f, -45.0f});
-  platform::UISprite& flag = w::Sprite("flag", content, {-620.0f, -45.0f}, {90.0f, 60.0f}, Color::White());
+  platform::UISprite& flag = w::Sprite("flag", content, {-620.0f, -45.0f}, {86.0f, 60.0f}, Color::White());
   flag.SetAtlas(kFlagsAtlas);
   flag.SetDepth(1);
   entry.flag = flag;
-  platform::UISprite& lan = w::Sprite("lan", content, {690.0f, 40.0f}, {40.0f, 40.0f}, Color::White());
-  lan.SetDepth(1);
+  // The stability marker, coloured by the player's percentage.
+  platform::UISprite& lan = w::Icon("lan", content, {690.0f, 40.0f}, "gfx_stability", 64.0f, Color::White());
   entry.lan = lan;
   entry.lan_color = {Color{0.36f, 0.71f, 0.02f}, Color{0.99f, 0.6f, 0.18f}, Color{0.87f, 0.23f, 0.0f}};
   entry.bg_colors = {Color{0.5f, 0.5f, 0.5f, 0.5f}, Color{0.22f, 0.36f, 0.52f, 0.9f}, Color{0.45f, 0.2f, 0.2f, 0.9f}};
@@ -279,11 +279,15 @@ platform::Template FlagButtonTemplate() {
   return platform::Template("profile_flag_button", []() -> GameObject& {
     GameObject& button = GameObject::Create("flag_button");
     platform::UISprite& bg = button.AddComponent<platform::UISprite>();
-    bg.SetSize(100, 70);
+    bg.SetSize(100, 100);
     bg.SetColor(w::kButtonQuiet);
     button.AddComponent<platform::UIButtonMessage>();
-    platform::UISprite& flag = w::Sprite("_flag", button, {}, {90.0f, 60.0f}, Color::White());
+    platform::UISprite& flag = w::Sprite("_flag", button, {0.0f, 14.0f}, {86.0f, 60.0f}, Color::White());
     flag.SetDepth(1);
+    // The flag's code, which the picker writes in.
+    platform::UILabel& code = w::PlainText("_code", button, {0.0f, -32.0f}, "", w::kSmallFont);
+    code.SetSize(96, 30);
+    code.SetDepth(1);
     return button;
   });
 }
@@ -307,10 +311,10 @@ void BuildFlagPicker(MenuUserInfo& profile, GameObject& screen) {
   profile.row_offset = kFlagStep;
   profile.lbl_slots_alphabet = w::PlainText("lbl_slots_alphabet", picker, {0.0f, -300.0f}, "");
   profile.lbl_slots_num = w::PlainText("lbl_slots_num", picker, {0.0f, -360.0f}, "");
-  w::Button("button_prev", picker, {-200.0f, -430.0f}, "flag_page_prev", [&profile] { profile.OnButtonSlotPrew(); },
-            {200.0f, 80.0f}, w::kButtonQuiet);
-  w::Button("button_next", picker, {200.0f, -430.0f}, "flag_page_next", [&profile] { profile.OnButtonSlotNext(); },
-            {200.0f, 80.0f}, w::kButtonQuiet);
+  w::IconButton("button_prev", picker, {-200.0f, -430.0f}, "gfx_arrow_back", [&profile] { profile.OnButtonSlotPrew(); },
+                {200.0f, 80.0f}, w::kButtonQuiet);
+  w::IconButton("button_next", picker, {200.0f, -430.0f}, "gfx_arrow_next", [&profile] { profile.OnButtonSlotNext(); },
+                {200.0f, 80.0f}, w::kButtonQuiet);
 }
 
 void BuildProfile(MenuSceneParts& parts) {
@@ -326,7 +330,7 @@ void BuildProfile(MenuSceneParts& parts) {
   profile.check_showCity = w::Toggle("check_showCity", main, {0.0f, -20.0f}, "profile_show_city", 0, [] {});
   profile.lbl_city = w::PlainText("lbl_city", main, {0.0f, -100.0f}, "---");
   w::Button("button_flag", main, {0.0f, -220.0f}, "profile_flag", [&profile] { profile.OnButtonSelectFlag(); });
-  platform::UISprite& icon = w::Sprite("flag_icon", main, {-300.0f, -220.0f}, {90.0f, 60.0f}, Color::White());
+  platform::UISprite& icon = w::Sprite("flag_icon", main, {-300.0f, -220.0f}, {86.0f, 60.0f}, Color::White());
   icon.SetDepth(1);
   profile.spr_flag_icon = icon;
   profile.atlas_flags = platform::UIAtlas::Find(kFlagsAtlas);

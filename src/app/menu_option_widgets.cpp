@@ -83,7 +83,7 @@ void BuildSettingsScreen(MenuSceneParts& parts) {
   w::Text("settings_language", panel, {0.0f, -110.0f}, w::kTextFont);
   menu.opt_Lang = w::PopupList("opt_Lang", panel, {0.0f, -170.0f});
 
-  platform::UISprite& flag = w::Sprite("flag", panel, {-200.0f, -270.0f}, {60.0f, 40.0f}, w::kText);
+  platform::UISprite& flag = w::Sprite("flag", panel, {-200.0f, -270.0f}, {57.0f, 40.0f}, platform::Color::White());
   flag.SetAtlas(kFlagsAtlas);
   menu.flag = flag;
   menu.lbl_playerName = w::PlainText("lbl_playerName", panel, {-40.0f, -270.0f}, "", w::kTextFont);

@@ -5,6 +5,7 @@
 #include "app/menu_replay_widgets.h"
 
 #include "app/flags_atlas.h"
+#include "app/icons_atlas.h"
 
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
@@ -37,10 +38,10 @@ void PlayerHalf(const char* name, GameObject& row, float x, Color background, co
   GameObject& half = w::Node(name, row, {x, 0.0f});
   w::Sprite("BG", half, {0.0f, 0.0f}, {kRowWidth / 2 - 40.0f, 30.0f}, background);
   const Color text = background.r > 0.5f ? kBlackSide : kWhiteSide;
-  w::Sprite("icon_knight", half, {-150.0f, 0.0f}, {24.0f, 24.0f}, text).SetSpriteName(knight);
+  w::Icon("icon_knight", half, {-150.0f, 0.0f}, knight, 24.0f, text);
   w::PlainText("name", half, {-70.0f, 6.0f}, "", kRowFont).SetColor(text);
   w::PlainText("loc", half, {-70.0f, -7.0f}, "", kRowFont).SetColor(background);
-  auto& flag = w::Sprite("flag", half, {10.0f, 0.0f}, {24.0f, 16.0f}, Color::White());
+  auto& flag = w::Sprite("flag", half, {10.0f, 0.0f}, {23.0f, 16.0f}, Color::White());
   flag.SetAtlas(kFlagsAtlas);
   w::PlainText("elo_delta", half, {70.0f, 6.0f}, "", kRowFont).SetColor(background);
   w::PlainText("time", half, {70.0f, -7.0f}, "", kRowFont).SetColor(background);
@@ -65,6 +66,7 @@ GameObject& BuildRow() {
 
 MenuReplay& BuildMenuReplayWidgets(MenuSceneParts& parts, MenuScreen& screen) {
   RegisterFlagsAtlas();
+  RegisterIconsAtlas();
   GameObject& panel = screen.gameObject();
   MenuReplay& menu = panel.AddComponent<MenuReplay>();
   menu.menuManager = parts.manager;
@@ -72,10 +74,10 @@ MenuReplay& BuildMenuReplayWidgets(MenuSceneParts& parts, MenuScreen& screen) {
                           Color{0.64f, 0.16f, 0.00f, 1.0f}};
 
   menu.lbl_slots = w::PlainText("lbl_slots", panel, {0.0f, 450.0f}, "---", w::kTextFont).gameObject();
-  w::Button("button_slot_prev", panel, {-200.0f, 450.0f}, "replays_page_prev", [&menu] { menu.OnBtnSlotprew(); },
-            {120.0f, 64.0f}, w::kButtonQuiet);
-  w::Button("button_slot_next", panel, {200.0f, 450.0f}, "replays_page_next", [&menu] { menu.OnBtnSlotNext(); },
-            {120.0f, 64.0f}, w::kButtonQuiet);
+  w::IconButton("button_slot_prev", panel, {-200.0f, 450.0f}, "gfx_arrow_back", [&menu] { menu.OnBtnSlotprew(); },
+                {120.0f, 64.0f}, w::kButtonQuiet);
+  w::IconButton("button_slot_next", panel, {200.0f, 450.0f}, "gfx_arrow_next", [&menu] { menu.OnBtnSlotNext(); },
+                {120.0f, 64.0f}, w::kButtonQuiet);
 
   GameObject& table = w::Node("root_table", panel, {0.0f, 0.0f});
   menu.root_table = table;

@@ -1,8 +1,10 @@
 #include "app/menu_widgets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
+#include "app/icons_atlas.h"
 #include "menus/fit_label_width.h"
 #include "menus/lang_international.h"
 #include "menus/lang_item.h"
@@ -96,6 +98,22 @@ GameObject& Button(const std::string& name, GameObject& parent, Vector2 position
     platform::UILabel& label = Text(word_id, object, {}, kButtonFont);
     label.SetSize(Units(size.x - 20.0f), Units(size.y - 10.0f));
   }
+  return object;
+}
+
+platform::UISprite& Icon(const std::string& name, GameObject& parent, Vector2 position, const std::string& sprite_name,
+                         float size, platform::Color color) {
+  platform::UISprite& icon = Sprite(name, parent, position, {size, size}, color);
+  icon.SetAtlas(kIconsAtlas);
+  icon.SetSpriteName(sprite_name);
+  icon.SetDepth(1);
+  return icon;
+}
+
+GameObject& IconButton(const std::string& name, GameObject& parent, Vector2 position, const std::string& sprite_name,
+                       std::function<void()> on_click, Vector2 size, platform::Color color) {
+  GameObject& object = Button(name, parent, position, "", std::move(on_click), size, color);
+  Icon("icon", object, {}, sprite_name, std::min(size.x, size.y) * 0.75f);
   return object;
 }
 

@@ -65,6 +65,13 @@ platform::UILabel& PlainText(const std::string& name, platform::GameObject& pare
 platform::GameObject& Button(const std::string& name, platform::GameObject& parent, platform::Vector2 position,
                              const std::string& word_id, std::function<void()> on_click,
                              platform::Vector2 size = {kButtonWidth, kButtonHeight}, platform::Color color = kButton);
+// An icon of the icons atlas, size x size, drawn in a colour.
+platform::UISprite& Icon(const std::string& name, platform::GameObject& parent, platform::Vector2 position,
+                         const std::string& sprite_name, float size, platform::Color color = kText);
+// A button sprite with an icon on it (the icon object is named "icon").
+platform::GameObject& IconButton(const std::string& name, platform::GameObject& parent, platform::Vector2 position,
+                                 const std::string& sprite_name, std::function<void()> on_click,
+                                 platform::Vector2 size, platform::Color color = kButton);
 // A toggle: a bar with a check box on its left and a translated label; group 0
 // is a lone switch, others behave as radio buttons.
 platform::UIToggle& Toggle(const std::string& name, platform::GameObject& parent, platform::Vector2 position,

@@ -1,6 +1,7 @@
 // Scene 1, the menus: the process-wide services the menus hold, the menu
 // controller and the interface of all screens.
 #include "app/flags_atlas.h"
+#include "app/icons_atlas.h"
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
 #include "app/scenes.h"
@@ -45,6 +46,7 @@ void BuildMenusScene() {
   ui_root.AddComponent<platform::UIRoot>();
 
   RegisterFlagsAtlas();
+  RegisterIconsAtlas();
   const menu_widgets::SceneTexts scene_texts;
   MenuSceneParts parts{ui_root, manager};
   BuildMainScreen(parts);

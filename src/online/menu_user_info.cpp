@@ -129,18 +129,23 @@ void MenuUserInfo::AddFlagButton(const std::string& sprite, int page, int column
   button->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   button->transform().SetLocalPosition(
       {static_cast<float>(column) * colum_offset, -static_cast<float>(row) * row_offset, 0.0f});
+  const std::string code = Upper(sprite);
   for (platform::Transform* t : button->transform().children()) {
-    if (t->gameObject().name() != "_flag") continue;
-    if (auto* flag = t->gameObject().GetComponent<platform::UISprite>()) {
+    const std::string& part = t->gameObject().name();
+    if (auto* flag = t->gameObject().GetComponent<platform::UISprite>(); flag && part == "_flag") {
       flag->SetAtlas(atlas_flags);
       flag->SetSpriteName(sprite);
+    }
+    // A code label, where the button has one, names the flag; the no-flag
+    // sprite has no code.
+    if (auto* label = t->gameObject().GetComponent<platform::UILabel>(); label && part == "_code") {
+      label->SetText(code.rfind('_', 0) == 0 ? "---" : code);
     }
   }
   if (auto* message = button->GetComponent<platform::UIButtonMessage>()) {
     message->SetTarget(&gameObject());
     message->SetFunctionName("OnButtonFlagSelected");
   }
-  const std::string code = Upper(sprite);
   button->SetName(code);
   // The page's letters: each first letter once, the no-flag sprite left out.
   std::string& letters = slots_alphabet[static_cast<size_t>(page)];

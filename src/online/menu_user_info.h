@@ -49,7 +49,8 @@ class MenuUserInfo : public MenuController {
   platform::WeakRef<platform::UISprite> spr_flag_icon;
   platform::UIAtlas* atlas_flags = nullptr;
   platform::WeakRef<platform::GameObject> main_root, flagSelect_root;
-  // A button with a child "_flag" holding a sprite.
+  // A button with a child "_flag" holding a sprite and, optionally, a child
+  // "_code" holding a label for the flag code.
   platform::Template flag_button;
   platform::WeakRef<platform::GameObject> flags_pivot;
   std::vector<platform::WeakRef<platform::GameObject>> slots;

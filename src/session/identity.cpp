@@ -108,6 +108,12 @@ std::string SessionManager::LangToFlag(const std::string& lang) {
   return "";
 }
 
+std::vector<std::string> SessionManager::LanguageFlagCodes() {
+  std::vector<std::string> codes;
+  for (const auto& entry : kLanguageFlags) codes.emplace_back(entry.second);
+  return codes;
+}
+
 std::string SessionManager::GetFlagCode(bool opponent) {
   const State& s = S();
   if (!opponent) return s.flag_code;

@@ -281,6 +281,8 @@ class SessionManager : public platform::Component {
   static bool IpAwait() { return IpAwait(platform::DeviceContext::Current()); }
   // The flag code that a language code stands for, or "" when the table lacks it.
   static std::string LangToFlag(const std::string& lang);
+  // Every flag code of that table, in table order.
+  static std::vector<std::string> LanguageFlagCodes();
 
   // Registration answer, server-tuned values, chat moderation and the rate prompt.
   static void OnServerRegistered(const std::string& value, bool photon);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -218,6 +220,85 @@ TEST_F(WindowPlayTest, MenusLeadToAOnePlayerGameThatShowsTheMoveIn3DAnd2D) {
   ASSERT_TRUE(flat);
   EXPECT_GT(At(flat.get(), run.points["#touch_plane/16"]).Distance(clear), 30);
   EXPECT_LT(ClearShare(flat.get()), 0.5);
+}
+
+// Pictures on the game screen: a flag beside a player's name, an icon on each
+// button of the game panel and on the replay player's play button.
+const char* const kPictures =
+    "wait 3\n"
+    "point UI Root/panel_game/element_PlayerStats_1/playerstats_root/flag\n"
+    "point UI Root/panel_game/button_pause\n"
+    "point UI Root/panel_game/button_moveUndo\n"
+    "screenshot pictures_game\n"
+    "tap UI Root/panel_game/button_pause\n"
+    "wait 1\n"
+    "tap UI Root/gamePause/gamePause_set_offline/button_resign\n"
+    "wait_object UI Root/panel_gameOver/buttons_group/btn_replay 20\n"
+    "wait 3\n"
+    "tap UI Root/panel_gameOver/buttons_group/btn_replay\n"
+    "wait_object UI Root/pgn_Player/btn_autoplay 20\n"
+    "wait 1\n"
+    "point UI Root/pgn_Player/btn_autoplay\n"
+    "screenshot pictures_replay\n";
+
+// The pixels of a box of half-size rx x ry around a screen point (origin bottom left).
+std::vector<Rgb> PixelsAround(SDL_Surface* image, std::pair<int, int> centre, int rx, int ry) {
+  std::vector<Rgb> pixels;
+  for (int dy = -ry; dy <= ry; ++dy) {
+    for (int dx = -rx; dx <= rx; ++dx) {
+      const int x = std::clamp(centre.first + dx, 0, image->w - 1);
+      const int y = std::clamp(image->h - 1 - (centre.second + dy), 0, image->h - 1);
+      const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+      pixels.push_back({p[0], p[1], p[2]});
+    }
+  }
+  return pixels;
+}
+
+// Distinct colours (at 5 bits a channel) in such a box.
+int ColoursAround(SDL_Surface* image, std::pair<int, int> centre, int rx, int ry) {
+  std::set<int> colours;
+  for (const Rgb& c : PixelsAround(image, centre, rx, ry)) {
+    colours.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
+  }
+  return static_cast<int>(colours.size());
+}
+
+// Pixels close to white in a square box: an icon's glyph on its button.
+int WhiteAround(SDL_Surface* image, std::pair<int, int> centre, int r) {
+  int n = 0;
+  for (const Rgb& c : PixelsAround(image, centre, r, r)) n += c.Distance({245, 245, 240}) < 60 ? 1 : 0;
+  return n;
+}
+
+TEST_F(WindowPlayTest, FlagsShowTheirPicturesAndButtonsTheirIcons) {
+  GameRun run = Play(std::string(kWalkToGame) + kPictures + "quit\n", 0);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  for (const char* target : {"UI Root/panel_game/element_PlayerStats_1/playerstats_root/flag",
+                             "UI Root/panel_game/button_pause", "UI Root/panel_game/button_moveUndo",
+                             "UI Root/pgn_Player/btn_autoplay"}) {
+    ASSERT_TRUE(run.points.count(target)) << target << "\n" << run.output;
+  }
+  SurfacePtr game = Shot("pictures_game");
+  ASSERT_TRUE(game);
+  // The opponent's flag, whichever the game drew, is a picture: a flat box
+  // holds one colour, the unknown flag's grey a shaded few, a country's more.
+  EXPECT_GT(ColoursAround(game.get(), run.points["UI Root/panel_game/element_PlayerStats_1/playerstats_root/flag"], 9, 6),
+            2);
+  // Each button holds its glyph: white pixels on the button's colour, neither
+  // none (an empty box) nor all (a white box).
+  constexpr int kButtonRadius = 12;
+  constexpr int kBox = (2 * kButtonRadius + 1) * (2 * kButtonRadius + 1);
+  for (const char* button : {"UI Root/panel_game/button_pause", "UI Root/panel_game/button_moveUndo"}) {
+    const int white = WhiteAround(game.get(), run.points[button], kButtonRadius);
+    EXPECT_GT(white, kBox / 20) << button;
+    EXPECT_LT(white, kBox / 2) << button;
+  }
+  SurfacePtr replay = Shot("pictures_replay");
+  ASSERT_TRUE(replay);
+  const int play = WhiteAround(replay.get(), run.points["UI Root/pgn_Player/btn_autoplay"], kButtonRadius);
+  EXPECT_GT(play, kBox / 20);
+  EXPECT_LT(play, kBox / 2);
 }
 
 }  // namespace

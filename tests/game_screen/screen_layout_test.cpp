@@ -11,7 +11,9 @@
 #include "game_screen_fixture.h"
 #include "platform/runtime/transform.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_label.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_widget.h"
 
@@ -131,31 +133,54 @@ TEST_F(GameScreenTest, AButtonUnderThePointerKeepsItsOwnColour) {
   });
 }
 
-// Without pictures, every icon of the view buttons and the rating change is a
-// readable text or symbol.
-TEST_F(GameScreenTest, IconsAreDrawnAsTextSymbols) {
+// Every button shows something: a caption, or an icon that the icons atlas
+// draws as a glyph; the state icons of the view, lock, orientation and replay
+// buttons and the rating marks are such icons.
+TEST_F(GameScreenTest, EveryButtonShowsACaptionOrAnIconPicture) {
   StartTwoPlayers();
+  const std::vector<std::string> faceless = Run([] {
+    std::vector<std::string> paths;
+    platform::GameObject* ui = platform::GameObject::Find("UI Root");
+    for (platform::UIButton* button : ui->GetComponentsInChildren<platform::UIButton>(true)) {
+      platform::GameObject& object = button->gameObject();
+      if (!object.activeSelf()) continue;
+      bool face = false;
+      for (auto* label : object.GetComponentsInChildren<platform::UILabel>(true)) face |= !label->text().empty();
+      for (auto* sprite : object.GetComponentsInChildren<platform::UISprite>(true)) {
+        face |= sprite->gameObject().transform().parent() != nullptr && &sprite->gameObject() != &object &&
+                sprite->HasImage();
+      }
+      if (!face) paths.push_back(object.name());
+    }
+    return paths;
+  });
+  EXPECT_TRUE(faceless.empty()) << ::testing::PrintToString(faceless);
+
   const struct {
     const char* path;
-    const char* text;
+    const char* sprite;
   } kIcons[] = {
-      {"panel_game/button_viewGroup/icon_closed", "\u2630"},
-      {"panel_game/button_viewGroup/icon_opened", "\u2715"},
-      {"panel_game/view_group/button_viewSwitch/sprite_viwSwitch_2d", "2D"},
-      {"panel_game/view_group/button_viewSwitch/sprite_viwSwitch_3d", "3D"},
-      {"panel_game/view_group/button_viewLock/sprite_lockView_Locked", "lock"},
-      {"panel_game/view_group/button_viewLock/sprite_lockView_Unlocked", "free"},
-      {"panel_game/view_group/button_viewReset/icon_viewReset", "\u21BA"},
-      {"panel_gameOver/set_elo_rating/elo_fx_green", "\u25B2"},
-      {"panel_gameOver/set_elo_rating/elo_fx_red", "\u25BC"},
+      {"panel_game/button_moveUndo/icon_undo", "gfx_undo"},
+      {"panel_game/button_viewGroup/icon_closed", "gfx_menu"},
+      {"panel_game/view_group/button_viewSwitch/sprite_viwSwitch_2d", "gfx_view_2d"},
+      {"panel_game/view_group/button_viewSwitch/sprite_viwSwitch_3d", "gfx_view_3d"},
+      {"panel_game/view_group/button_viewLock/sprite_lockView_Locked", "gfx_view_locked"},
+      {"panel_game/view_group/button_viewLock/sprite_lockView_Unlocked", "gfx_view_free"},
+      {"panel_game/Game_Panel/PanelRight/Group_popup/btn_Orient/icon_portrait", "gfx_portrait"},
+      {"pgn_Player/btn_autoplay/pgnPlayer_icon_play", "gfx_play"},
+      {"pgn_Player/btn_autoplay/pgnPlayer_icon_pause", "gfx_pause"},
+      {"panel_gameOver/set_elo_rating/elo_fx_green", "gfx_rating_up"},
+      {"panel_gameOver/set_elo_rating/elo_fx_red", "gfx_rating_down"},
   };
   for (const auto& icon : kIcons) {
-    EXPECT_EQ(Run([&] {
-                platform::Transform* t = platform::GameObject::Find("UI Root")->transform().Find(icon.path);
-                return t != nullptr ? hud::Text(Widget(t->gameObject())) : std::string("<missing>");
-              }),
-              icon.text)
-        << icon.path;
+    const auto [name, pictured] = Run([&] {
+      platform::Transform* t = platform::GameObject::Find("UI Root")->transform().Find(icon.path);
+      const auto* sprite = t != nullptr ? t->gameObject().GetComponent<platform::UISprite>() : nullptr;
+      return sprite != nullptr ? std::pair{sprite->spriteName(), sprite->HasImage()}
+                               : std::pair{std::string("<missing>"), false};
+    });
+    EXPECT_EQ(name, icon.sprite) << icon.path;
+    EXPECT_TRUE(pictured) << icon.path;
   }
 }
 

@@ -188,8 +188,19 @@ TEST_F(OnlineScreens, ProfileEditsNameGenderFlagAndCityAndAppliesThemOnLeaving) 
   Click("ProfileMenu/main_root/check_gender_F");
   Click("ProfileMenu/main_root/button_flag");
   EXPECT_FALSE(Shown("ProfileMenu/main_root"));
-  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/lbl_slots_num"), "1/1");
-  Click("ProfileMenu/flagSelect_root/flags_pivot/slot0/DE");
+  // Every country and the no-flag sprite, 30 a page, in alphabetical order.
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/lbl_slots_num"), "1/9");
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/lbl_slots_alphabet"), "AB");
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/flags_pivot/slot0/_U/_code"), "---");
+  Click("ProfileMenu/flagSelect_root/button_prev");
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/lbl_slots_num"), "9/9");
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/lbl_slots_alphabet"), "VWYZ");
+  Click("ProfileMenu/flagSelect_root/button_next");
+  Click("ProfileMenu/flagSelect_root/button_next");
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/lbl_slots_num"), "2/9");
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/lbl_slots_alphabet"), "BCD");
+  EXPECT_EQ(LabelText("ProfileMenu/flagSelect_root/flags_pivot/slot1/DE/_code"), "DE");
+  Click("ProfileMenu/flagSelect_root/flags_pivot/slot1/DE");
   EXPECT_TRUE(Shown("ProfileMenu/main_root"));
   EXPECT_EQ(On<platform::UISprite>("ProfileMenu/main_root/flag_icon")->spriteName(), "de");
 

@@ -160,8 +160,13 @@ TEST_F(Walk, TheReplayListSaysWhenNoGameIsSavedAndGoesBack) {
   host_->Step();
   EXPECT_TRUE(Shown("MenuReplay/replays_none"));
   EXPECT_EQ(LabelText("MenuReplay/replays_none"), "No saved games");
-  EXPECT_EQ(LabelText("MenuReplay/button_slot_prev/replays_page_prev"), "<");
-  EXPECT_EQ(LabelText("MenuReplay/button_slot_next/replays_page_next"), ">");
+  for (const auto& [button, arrow] : {std::pair{"MenuReplay/button_slot_prev/icon", "gfx_arrow_back"},
+                                     std::pair{"MenuReplay/button_slot_next/icon", "gfx_arrow_next"}}) {
+    const platform::UISprite* icon = On<platform::UISprite>(button);
+    ASSERT_NE(icon, nullptr) << button;
+    EXPECT_EQ(icon->spriteName(), arrow);
+    EXPECT_TRUE(icon->HasImage()) << "drawn as the arrow's glyph";
+  }
   Click("MenuReplay/button_back");
   ExpectOnlyScreen("MainMenu");
 }

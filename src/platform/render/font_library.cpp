@@ -8,8 +8,8 @@ namespace platform {
 namespace {
 
 // In fallback order: the first covers the Latin and Cyrillic strings and the
-// chess glyphs, the second the Chinese ones.
-const char* const kFamilies[] = {"DejaVu Sans", "WenQuanYi Micro Hei"};
+// chess glyphs, the second the Chinese ones, the last the icons.
+const char* const kFamilies[] = {"DejaVu Sans", "WenQuanYi Micro Hei", "Material Icons"};
 
 }  // namespace
 

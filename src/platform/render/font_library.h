@@ -1,7 +1,9 @@
 #pragma once
 // The fonts text is drawn with: DejaVu Sans for Latin, Cyrillic and the chess
-// glyphs, and a CJK font for Chinese, found through fontconfig. Each code point is
-// drawn with the first font that has it, so every language of the string table
+// glyphs, a CJK font for Chinese, and the Material Icons font for the
+// interface's icons (its glyphs lie in the private-use area, which the other two
+// leave empty), found through fontconfig. Each code point is drawn with the
+// first font that has it, so every language of the string table and every icon
 // shows. Fonts are opened once per pixel size.
 #include <SDL2/SDL_ttf.h>
 

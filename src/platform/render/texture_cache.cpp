@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <charconv>
+#include <filesystem>
 
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
@@ -23,7 +24,8 @@ SurfacePtr WhitePixel() {
   return s;
 }
 
-// The glyph centred on a square, so that it keeps its proportions on a square quad.
+}  // namespace
+
 SurfacePtr GlyphImage(FontLibrary& fonts, char32_t code_point, int pixels) {
   TTF_Font* font = fonts.FontFor(code_point, pixels * 7 / 8);
   if (!font) return nullptr;
@@ -37,8 +39,6 @@ SurfacePtr GlyphImage(FontLibrary& fonts, char32_t code_point, int pixels) {
   SDL_BlitSurface(glyph.get(), nullptr, square.get(), &at);
   return square;
 }
-
-}  // namespace
 
 char32_t GlyphCodePoint(const std::string& name) {
   if (name.rfind(kGlyphPrefix, 0) != 0) return 0;
@@ -85,6 +85,8 @@ SurfacePtr TextureCache::Make(const std::string& name) {
     char32_t cp = GlyphCodePoint(name);
     return cp ? GlyphImage(fonts_, cp, kGlyphPixels) : nullptr;
   }
+  // Images made at build time are named by their absolute path.
+  if (std::filesystem::path(name).is_absolute()) return SurfacePtr{IMG_Load(name.c_str())};
   for (const std::string& candidate : {name, name + ".png"}) {
     if (auto path = Resources::PathOf(candidate)) {
       if (SurfacePtr image{IMG_Load(path->c_str())}) return image;

@@ -132,6 +132,12 @@ void UiRenderer::Draw() {
 
 void UiRenderer::DrawSprite(const UIDrawItem& item, const UIRoot& root) {
   UIRect pixels = ToPixels(root, item.rect);
+  if (item.atlas && item.atlas->HasSprite(item.spriteName)) {
+    if (const char32_t glyph = item.atlas->SpriteGlyph(item.spriteName)) {
+      DrawIcon(pixels, glyph, item.color);
+      return;
+    }
+  }
   const bool has_image = item.atlas && item.atlas->hasImage() && item.atlas->HasSprite(item.spriteName);
   UIRect uv = has_image ? item.atlas->SpriteUV(item.spriteName) : kWholeImage;
   const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
@@ -160,10 +166,20 @@ void UiRenderer::DrawLabel(const UIDrawItem& item, const UIRoot& root) {
   DrawQuad({x, y, x + w, y + h}, kWholeImage, text->id(), Color(1, 1, 1, item.color.a));
 }
 
+void UiRenderer::DrawIcon(UIRect box, char32_t glyph, Color tint) {
+  // Drawn at the screen's own pixel size, as text is, so it stays sharp.
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(std::min(box.width(), box.height()))));
+  const std::string key = "icon|" + std::to_string(static_cast<uint32_t>(glyph)) + "|" + std::to_string(pixel_size);
+  const GlTexture* image = CachedImage(key, [&] { return GlyphImage(fonts_, glyph, pixel_size); });
+  if (!image) return;
+  const float x = std::round(box.center().x - static_cast<float>(pixel_size) * 0.5f);
+  const float y = std::round(box.center().y - static_cast<float>(pixel_size) * 0.5f);
+  const float side = static_cast<float>(pixel_size);
+  DrawQuad({x, y, x + side, y + side}, kWholeImage, image->id(), tint);
+}
+
 const GlTexture* UiRenderer::TextFor(const UIDrawItem& item, int pixel_size) {
-  const std::string key = TextImageKey(item, pixel_size);
-  auto it = text_images_.find(key);
-  if (it == text_images_.end()) {
+  return CachedImage(TextImageKey(item, pixel_size), [&] {
     TextStyle style;
     style.pixel_size = pixel_size;
     style.color = Color(item.color.r, item.color.g, item.color.b, 1.0f);
@@ -175,7 +191,14 @@ const GlTexture* UiRenderer::TextFor(const UIDrawItem& item, int pixel_size) {
     for (MarkupRun& run : runs) {
       if (run.color) run.color->a = 1.0f;
     }
-    SurfacePtr image = RasterizeText(fonts_, runs, style);
+    return RasterizeText(fonts_, runs, style);
+  });
+}
+
+const GlTexture* UiRenderer::CachedImage(const std::string& key, const std::function<SurfacePtr()>& make) {
+  auto it = text_images_.find(key);
+  if (it == text_images_.end()) {
+    SurfacePtr image = make();
     ++rasterizations_;
     TextImage entry;
     if (image) entry.texture = std::make_unique<GlTexture>(image.get(), false);

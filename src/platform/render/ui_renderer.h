@@ -1,12 +1,14 @@
 #pragma once
 // Draws the widget tree over the 3D picture, in the kit's drawing order: sprites
 // as quads of their atlas image (flat rectangles in their colour without one),
-// cut by their fill amount, and labels as text images. A label's image is made
+// cut by their fill amount, icon sprites as their glyph tinted by the sprite's
+// colour, and labels as text images. A label's image is made
 // when its text, size, colour or outline is first seen and reused while they stay
 // the same; fading a label only changes the alpha it is drawn with.
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,7 +28,7 @@ class UIRoot;
 
 class UiRenderer {
  public:
-  // Label images not drawn for this many frames are released.
+  // Label and icon images not drawn for this many frames are released.
   static constexpr int kKeepUnusedFrames = 120;
 
   UiRenderer(FontLibrary& fonts, TextureCache& textures);
@@ -39,7 +41,7 @@ class UiRenderer {
   uint64_t Prepare(int width, int height);
   // Draws what Prepare gathered.
   void Draw();
-  // Label images made since start: a label that does not change makes one.
+  // Label and icon images made since start: a label that does not change makes one.
   size_t textRasterizations() const { return rasterizations_; }
 
  private:
@@ -49,9 +51,14 @@ class UiRenderer {
   };
   void DrawSprite(const UIDrawItem& item, const UIRoot& root);
   void DrawLabel(const UIDrawItem& item, const UIRoot& root);
+  // A glyph as large as the box's shorter side, centred in it (screen pixels).
+  void DrawIcon(UIRect box, char32_t glyph, Color tint);
   // A quad over screen pixels with a part of a texture, tinted.
   void DrawQuad(UIRect pixels, UIRect uv, GLuint texture, Color tint);
   const GlTexture* TextFor(const UIDrawItem& item, int pixel_size);
+  // The label or icon image of a key, made the first time it is asked for and
+  // kept while it is drawn; null when it cannot be made.
+  const GlTexture* CachedImage(const std::string& key, const std::function<SurfacePtr()>& make);
 
   FontLibrary& fonts_;
   TextureCache& textures_;

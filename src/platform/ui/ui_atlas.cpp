@@ -16,6 +16,8 @@ UIAtlas& UIAtlas::Register(std::string name, std::vector<std::string> sprite_nam
   UIAtlas& atlas = *it->second;
   atlas.sprite_names_ = std::move(sprite_names);
   atlas.image_ = std::move(image);
+  atlas.uvs_.clear();
+  atlas.glyphs_.clear();
   return atlas;
 }
 
@@ -35,5 +37,16 @@ UIRect UIAtlas::SpriteUV(std::string_view sprite_name) const {
 }
 
 void UIAtlas::SetSpriteUV(const std::string& sprite_name, UIRect uv) { uvs_[sprite_name] = uv; }
+
+char32_t UIAtlas::SpriteGlyph(std::string_view sprite_name) const {
+  auto it = glyphs_.find(sprite_name);
+  return it == glyphs_.end() ? 0 : it->second;
+}
+
+void UIAtlas::SetSpriteGlyph(const std::string& sprite_name, char32_t code_point) { glyphs_[sprite_name] = code_point; }
+
+bool UIAtlas::HasPicture(std::string_view sprite_name) const {
+  return HasSprite(sprite_name) && (SpriteGlyph(sprite_name) != 0 || hasImage());
+}
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
-// A named set of sprites cut from one image. Atlases are registered at run time on
-// the current device (the scene set-up does it) and found by name. An atlas with no
-// image still lists its sprite names; its sprites are drawn as flat rectangles.
+// A named set of sprites: parts cut from one image, or glyphs of the interface's
+// fonts (icons). Atlases are registered at run time on the current device (the
+// scene set-up does it) and found by name. An atlas knows its sprite names and
+// where their pictures come from without loading any pixels; the renderer loads
+// them. A sprite with neither an image part nor a glyph is drawn as a flat
+// rectangle.
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,8 +16,9 @@ namespace platform {
 
 class UIAtlas {
  public:
-  // Registers (or replaces the sprites and image of) the atlas of this name on
-  // the current device. image is a resource name; empty for none.
+  // Registers (or replaces the sprites, image, parts and glyphs of) the atlas of
+  // this name on the current device. image is a resource name or an absolute
+  // file path; empty for none.
   static UIAtlas& Register(std::string name, std::vector<std::string> sprite_names,
                            std::string image = "");
   static UIAtlas* Find(std::string_view name);
@@ -29,6 +33,12 @@ class UIAtlas {
   // when none was set.
   UIRect SpriteUV(std::string_view sprite_name) const;
   void SetSpriteUV(const std::string& sprite_name, UIRect uv);
+  // A sprite drawn as one character of the interface's fonts, white tinted by
+  // the sprite's colour and sized to fit its box; 0 when the sprite has none.
+  char32_t SpriteGlyph(std::string_view sprite_name) const;
+  void SetSpriteGlyph(const std::string& sprite_name, char32_t code_point);
+  // The sprite is listed and has a picture: a glyph, or a part of the image.
+  bool HasPicture(std::string_view sprite_name) const;
 
   explicit UIAtlas(std::string name) : name_(std::move(name)) {}
 
@@ -37,6 +47,7 @@ class UIAtlas {
   std::string image_;
   std::vector<std::string> sprite_names_;
   std::map<std::string, UIRect, std::less<>> uvs_;
+  std::map<std::string, char32_t, std::less<>> glyphs_;
 };
 
 }  // namespace platform

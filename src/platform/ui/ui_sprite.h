@@ -1,6 +1,7 @@
 #pragma once
-// A widget that shows one sprite of an atlas, tinted by its colour; drawn as a
-// flat rectangle in its colour when the atlas has no image or lacks the sprite.
+// A widget that shows one sprite of an atlas (a part of its image or an icon
+// glyph), tinted by its colour; drawn as a flat rectangle in its colour when the
+// atlas has no picture for the sprite.
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,7 @@ class UISprite : public UIWidget {
   float fillAmount() const { return fill_amount_; }
   void SetFillAmount(float amount);
 
-  // The atlas has an image and holds the sprite.
+  // The atlas holds the sprite and has a picture for it.
   bool HasImage() const;
 
  private:

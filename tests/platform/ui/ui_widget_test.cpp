@@ -97,6 +97,12 @@ TEST_F(UIWidgetTest, DrawItemsCarryLabelRunsAndSpriteImages) {
 
     EXPECT_TRUE(flag.HasImage());
     EXPECT_FALSE(box.HasImage());  // drawn as a flat rectangle
+    // An icon is a glyph: a picture without an image, until the atlas is
+    // registered again without it.
+    UIAtlas::Find("plain")->SetSpriteGlyph("box", 0xE034);
+    EXPECT_TRUE(box.HasImage());
+    UIAtlas::Register("plain", {"box"});
+    EXPECT_FALSE(box.HasImage());
     const auto items = BuildDrawList();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].spriteName, "fr");
