@@ -2,7 +2,6 @@
 // files and the seventh rank, and king safety that fades with the opponent's
 // pieces. From the side to move's view.
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "engine/board_tables.h"
@@ -60,20 +59,20 @@ PawnStructure& ChessEngine::EvalPawns() {
   } else {
     FindRearmostPawns();
     for (int side : {LIGHT, DARK}) {
-      int sum = 0;
+      int pawns = 0;
+      int terms = 0;
       for (Bitboard set = pieces_[side][PAWN]; set; set &= set - 1) {
         const int s = Bitboards::Lowest(set);
-        sum += pieceValue[PAWN] + (side == LIGHT ? EvalLightPawn(s) : EvalDarkPawn(s));
+        terms += side == LIGHT ? EvalLightPawn(s) : EvalDarkPawn(s);
+        ++pawns;
       }
-      entry.score[side] = sum;
+      entry.material[side] = pawns * pieceValue[PAWN];
+      entry.score[side] = entry.material[side] + terms;
+      entry.shelterSquare[side] = -1;
     }
     std::memcpy(entry.rearmost, pawnRank_, sizeof pawnRank_);
     entry.light = light;
     entry.dark = dark;
-    for (int side : {LIGHT, DARK}) {
-      entry.material[side] = std::popcount(pieces_[side][PAWN]) * pieceValue[PAWN];
-      entry.shelterSquare[side] = -1;
-    }
   }
   pawnMat_[LIGHT] = entry.material[LIGHT];
   pawnMat_[DARK] = entry.material[DARK];
