@@ -39,20 +39,29 @@ MeshBuffers::~MeshBuffers() {
 }
 
 const GpuMesh* MeshBuffers::Get(const std::shared_ptr<Mesh>& mesh) {
-  if (!mesh || mesh->vertices.empty() || !mesh->IsValid()) return nullptr;
+  if (!mesh || mesh->vertices.empty()) return nullptr;
   Entry& entry = entries_[mesh.get()];
   if (entry.mesh.lock() != mesh) {  // a new mesh, or a new one at a freed one's address
     Free(entry.gpu);
+    entry = Entry{};
     entry.mesh = mesh;
   }
-  if (entry.checked_frame == frame_ && entry.gpu.vao != 0) return &entry.gpu;
-  entry.checked_frame = frame_;
-  uint64_t fingerprint = MeshFingerprint(*mesh);
-  if (entry.gpu.vao == 0 || entry.gpu.fingerprint != fingerprint) {
-    Upload(*mesh, entry.gpu);
-    entry.gpu.fingerprint = fingerprint;
+  // The content is hashed once a frame, and checked and uploaded only when the
+  // hash says it changed: the same pawn drawn sixteen times is looked at once.
+  if (entry.checked_frame != frame_) {
+    entry.checked_frame = frame_;
+    const uint64_t fingerprint = MeshFingerprint(*mesh);
+    if (!entry.looked_at || fingerprint != entry.fingerprint) {
+      entry.looked_at = true;
+      entry.fingerprint = fingerprint;
+      entry.valid = mesh->IsValid();
+      if (entry.valid) {
+        Upload(*mesh, entry.gpu);
+        entry.gpu.fingerprint = fingerprint;
+      }
+    }
   }
-  return &entry.gpu;
+  return entry.valid ? &entry.gpu : nullptr;
 }
 
 void MeshBuffers::ReleaseUnused() {

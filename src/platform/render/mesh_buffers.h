@@ -46,6 +46,9 @@ class MeshBuffers {
     std::weak_ptr<Mesh> mesh;
     GpuMesh gpu;
     uint64_t checked_frame = 0;
+    uint64_t fingerprint = 0;  // of the content last looked at
+    bool looked_at = false;
+    bool valid = false;  // that content could be drawn (and is uploaded)
   };
   void Upload(const Mesh& mesh, GpuMesh& gpu);
   static void Free(GpuMesh& gpu);
