@@ -234,6 +234,11 @@ void LobbyJoin(benchmark::State& state) {
     if (i % 100 == 0) Pump(io, 0.001);
   }
   PumpUntilQuiet(io);
+  // The lobby's players read on a thread of their own, so that the time is the
+  // server's and the newcomer's, not the reading of 2,000 sockets.
+  auto guard = asio::make_work_guard(io);
+  io.restart();
+  std::thread readers([&] { io.run(); });
   int joined = 0, failed = 0, next = 0;
   for (auto _ : state) {
     platform::net::RelayClient newcomer{"newcomer"};
@@ -246,18 +251,17 @@ void LobbyJoin(benchmark::State& state) {
     newcomer.listener.on_disconnect = [&] { done = true; };
     const auto start = std::chrono::steady_clock::now();
     newcomer.Connect("127.0.0.1", server.kitPort(), Record('N', next++), platform::net::OpenTcpLink);
-    while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-      newcomer.Poll();
-      io.restart();
-      io.poll();
-    }
+    while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) newcomer.Poll();
     const bool whole = newcomer.inRoom() && newcomer.players().size() == static_cast<size_t>(members) + 2;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     (whole ? joined : failed)++;
     newcomer.Disconnect();
-    Pump(io, 0.01);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  guard.reset();
+  io.stop();
+  readers.join();
   state.counters["joined"] = joined;
   state.counters["failed"] = failed;
 }

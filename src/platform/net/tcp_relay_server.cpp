@@ -183,8 +183,8 @@ size_t TcpRelayServer::bufferedBytes() const {
 }
 
 void TcpRelayServer::Accept() {
-  acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-    if (!acceptor_.is_open() || ec == asio::error::operation_aborted) return;
+  acceptor_.async_accept([this, life = Life()](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+    if (life.expired() || ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
     if (ec) {
       // Out of file descriptors, say: accepting again at once would spin.
       ++accept_failures_;
@@ -201,8 +201,8 @@ void TcpRelayServer::Accept() {
 
 void TcpRelayServer::RetryAccept() {
   accept_timer_.expires_after(Span(accept_pause_));
-  accept_timer_.async_wait([this](const asio::error_code& ec) {
-    if (!ec) Accept();
+  accept_timer_.async_wait([this, life = Life()](const asio::error_code& ec) {
+    if (!ec && !life.expired()) Accept();
   });
 }
 
@@ -246,13 +246,15 @@ void TcpRelayServer::Sweep() {
   const double period =
       std::clamp(std::min(settings_.hello_timeout_seconds, settings_.frame_timeout_seconds) / 4, 0.01, 1.0);
   sweep_timer_.expires_after(Span(period));
-  sweep_timer_.async_wait([this](const asio::error_code& ec) {
-    if (!ec) Sweep();
+  sweep_timer_.async_wait([this, life = Life()](const asio::error_code& ec) {
+    if (!ec && !life.expired()) Sweep();
   });
 }
 
 void TcpRelayServer::DropLater(int id) {
-  asio::post(io_, [this, id] { Drop(id); });
+  asio::post(io_, [this, id, life = Life()] {
+    if (!life.expired()) Drop(id);
+  });
 }
 
 void TcpRelayServer::Drop(int id) {

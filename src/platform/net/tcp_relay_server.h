@@ -56,6 +56,8 @@ class TcpRelayServer {
   void Drop(int id);
   // Drops a connection from outside its own handlers (a hub delivery, a timer).
   void DropLater(int id);
+  // Handlers left in the I/O context after the server is gone see this expire.
+  std::weak_ptr<void> Life() const { return life_; }
 
   asio::io_context& io_;
   RelayHub& hub_;
@@ -70,6 +72,7 @@ class TcpRelayServer {
   RateLimitedLog accept_log_;
   RateLimitedLog limit_log_;
   RateLimitedLog drop_log_;
+  std::shared_ptr<void> life_ = std::make_shared<int>(0);
   friend class Session;
 };
 
