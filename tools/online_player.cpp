@@ -1,13 +1,18 @@
-// A headless player for the loopback test of online play:
+// A headless player for the loopback tests of online play:
 //   online-player --side white|black --moves m1,m2,... [--kit-port N]
-//                 [--cloud-port M] [--chat TEXT] [--seconds S]
-// Registers with the game server, asks for an automatic match, plays its
-// scripted moves when it is to move, and sends one in-game chat line after the
-// opponent's first move. When the game ends it prints
-// "result <condition> <fen>" and "chat <last chat line>" and exits 0; it exits 1
-// when the game has not ended within S seconds (default 60).
+//                 [--cloud-port M] [--chat TEXT] [--games G] [--quit-after K]
+//                 [--seconds S]
+// Registers with the game server and, G times in a row (default 1), asks for an
+// automatic match on its side, plays its scripted moves when it is to move, and
+// sends one in-game chat line after the opponent's first move. After each game
+// it prints "result <condition> <fen>" and "chat <last chat line>"; once the
+// opponent's disconnection indicator shows it prints "indicator opponent". With
+// --quit-after it drops dead (no goodbye) once K of its moves are confirmed. It
+// exits 0 when all games have ended and 1 when they have not within S seconds
+// (default 60).
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -22,6 +27,7 @@
 #include "app/scenes.h"
 #include "board/drag_mouse_orbit.h"
 #include "chess/move_text.h"
+#include "game_screen/play_menu_manager.h"
 #include "online/net_connector.h"
 #include "online/network_manager.h"
 #include "online/online_views.h"
@@ -36,7 +42,9 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+// Frames of 1/30 s a few milliseconds apart: the game runs faster than real
+// time, and a process that falls behind loses no time on its clocks.
+constexpr float kFrame = 1.0f / 30.0f;
 
 struct Options {
   int side = 0;
@@ -44,6 +52,8 @@ struct Options {
   int kit_port = 5227;
   int cloud_port = PhotonNetworkManager::port;
   std::string chat;
+  int games = 1;
+  int quit_after = 0;  // 0: never
   int seconds = 60;
 };
 
@@ -72,10 +82,12 @@ std::optional<Options> Parse(int argc, char** argv) {
       if (key == "--kit-port") o.kit_port = *n;
       else if (key == "--cloud-port") o.cloud_port = *n;
       else if (key == "--seconds") o.seconds = *n;
+      else if (key == "--games") o.games = *n;
+      else if (key == "--quit-after") o.quit_after = *n;
       else return std::nullopt;
     }
   }
-  if (o.side == 0 || argc % 2 == 0) return std::nullopt;
+  if (o.side == 0 || o.games < 1 || argc % 2 == 0) return std::nullopt;
   return o;
 }
 
@@ -115,7 +127,18 @@ class Player {
   int Run() {
     host_->Run([] { SessionManager::OnMainMenu(); });
     if (!StepUntil([] { return SessionManager::S().registered; })) return Fail("not registered");
+    for (int game = 0; game < options_.games; ++game) {
+      if (int failed = PlayOneGame()) return failed;
+    }
+    return 0;
+  }
+
+ private:
+  int PlayOneGame() {
+    match_ = MatchCatcher{};
     host_->Run([&] {
+      // The side asked for travels in the request (and the record).
+      SessionManager::S().side = SessionManager::S().opt_side = options_.side;
       NetConnector::instance()->InitAutomach(&filter_, nullptr, 1);
       NetConnector::instance()->InitAutomach(nullptr, &match_, 2);
     });
@@ -123,16 +146,25 @@ class Player {
     if (match_.own_side != options_.side) return Fail("matched on the other side");
     StartGame();
     size_t next = 0;
-    bool chat_sent = false;
+    bool chat_sent = false, indicator_seen = false;
     while (!Expired()) {
       Step();
       ChessManager* chess = host_->Run([] { return platform::FindObjectOfType<ChessManager>(); });
       if (chess == nullptr) continue;
+      if (!indicator_seen && OpponentIndicatorShown()) {
+        indicator_seen = true;
+        Print("indicator opponent");
+      }
       if (host_->Run([&] { return chess->GetGameOver(); })) break;
       // After the opponent's first move the opponent is surely in the game's room.
       if (!chat_sent && !options_.chat.empty() && host_->Run([&] { return chess->move_num >= 2; })) {
         host_->Run([&] { NetConnector::instance()->ChatMessageSend(options_.chat, false); });
         chat_sent = true;
+      }
+      if (options_.quit_after > 0 && next == static_cast<size_t>(options_.quit_after) &&
+          host_->Run([] { return !NetConnector::instance()->mTransmitt; })) {
+        Print("quitting");
+        std::_Exit(0);  // as a crashed or killed app: no goodbye to anyone
       }
       if (next < options_.moves.size() && LocalTurn(*chess)) MakeMove(*chess, options_.moves[next++]);
     }
@@ -144,7 +176,24 @@ class Player {
       std::printf("chat %s\n", NetConnector::instance()->chat_last_message.c_str());
     });
     std::fflush(stdout);
+    // Back to the menus, as a player leaving the game-over panel.
+    host_->LoadScene(kMenusScene);
+    host_->Run([] { SessionManager::OnMainMenu(); });
+    Step();
     return 0;
+  }
+
+  bool OpponentIndicatorShown() {
+    return host_->Run([] {
+      const PlayMenuManager* menu = PlayMenuManager::instance();
+      const platform::GameObject* indicator = menu ? menu->offlineIndicator_root[1].get() : nullptr;
+      return indicator != nullptr && indicator->activeSelf();
+    });
+  }
+
+  void Print(const char* line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
   }
 
  private:
@@ -203,7 +252,8 @@ class Player {
   std::chrono::steady_clock::time_point deadline_;
   std::filesystem::path data_dir_;
   std::unique_ptr<platform::HeadlessHost> host_;
-  AutomatchFilterView filter_;
+  // Any opponent and any time control.
+  AutomatchFilterView filter_ = AutomatchFilterView::Widest();
   MatchCatcher match_;
 };
 
@@ -213,7 +263,7 @@ int main(int argc, char** argv) {
   const auto options = Parse(argc, argv);
   if (!options) {
     std::fprintf(stderr, "usage: online-player --side white|black --moves m1,m2,... [--kit-port N] "
-                         "[--cloud-port M] [--chat TEXT] [--seconds S]\n");
+                         "[--cloud-port M] [--chat TEXT] [--games G] [--quit-after K] [--seconds S]\n");
     return 2;
   }
   platform::Log::SetConsoleLevel(platform::LogLevel::Error);

@@ -130,6 +130,9 @@ void BuildOutgoingPopup(MenuSceneParts& parts, MenuScreen& lobby, MenuOnline& on
   modes.mode1.emplace_back(w::Text("play_request_out", object, {0.0f, 150.0f}, w::kButtonFont).gameObject());
   modes.mode2.emplace_back(w::Text("play_request_declined", object, {0.0f, 150.0f}, w::kButtonFont).gameObject());
   online.requset_tx_mode = modes;
+  GameObject& unreachable = w::Text("play_request_unreachable", object, {0.0f, 150.0f}, w::kButtonFont).gameObject();
+  unreachable.SetActive(false);
+  online.request_unreachable = unreachable;
   list.pfb_playerEntry_tx = PopupRow(object);
   w::Button("button_close", object, {0.0f, -150.0f}, "cancel", [&online] { online.RequetPlay_Tx_cancell(); },
             {280.0f, 90.0f}, w::kButtonQuiet);

@@ -168,10 +168,17 @@ void MenuOnline::LobbyEntryAddSource(const std::string& record, NetType source) 
 void MenuOnline::LobbyEntryRemoveSource(const std::string& record, NetType source) {
   lobby_list_uptime = 0.0f;
   if (ScrollManager* list = scroll.get()) list->LobbyEntryRemoveSource(record, source);
+  // Play requests travel on the kit alone: a challenged player gone from the
+  // kit's lobby will not answer.
+  if (source == NetType::Tnet && ChallengeOutstanding() &&
+      NetConnector::NameToUniq(record).value_or("") == SessionManager::GetOnlineGameInfo().player_opponent.id_uniq) {
+    RequestPlay_Tx_Unreachable();
+  }
 }
 
 void MenuOnline::LobbyEntryRemoveSourceList(NetType source) {
   if (ScrollManager* list = scroll.get()) list->LobbyEntryRemoveSourceList(source);
+  if (source == NetType::Tnet && ChallengeOutstanding()) RequestPlay_Tx_Unreachable();
 }
 
 void MenuOnline::SetEntryBusy(const std::string& target_uniq, const std::string& sender_uniq, bool busy) {
@@ -214,10 +221,29 @@ void MenuOnline::RequetPlay_Tx(platform::GameObject& button) {
   const Marrowick::OnlineGameInfo record = OutgoingRecord(target);
   if (!Playable(record)) return;
   SessionManager::SetOnlineGameInfo(record);
-  if (NetConnector* net = NetConnector::instance()) net->LobbyRequestOut(target.id_uniq, "request_to_play");
+  NetConnector* net = NetConnector::instance();
+  if (net != nullptr) net->LobbyRequestOut(target.id_uniq, "request_to_play");
   if (MenuManager* m = menuManager.get()) m->OpenPopup(PopUpMenu::RequsetPlay_Tx);
-  if (mItem_Modes* modes = requset_tx_mode.get()) modes->SwitchMenuMode(1);
+  SwitchOutgoingView(1);
   ShowPopupRow(true, target);
+  if (net == nullptr || !net->CanReachPlayer(target.id_uniq)) RequestPlay_Tx_Unreachable();
+}
+
+bool MenuOnline::ChallengeOutstanding() const {
+  const MenuManager* m = menuManager.get();
+  return m != nullptr && m->popup_opened == PopUpMenu::RequsetPlay_Tx;
+}
+
+void MenuOnline::SwitchOutgoingView(int mode) {
+  if (mItem_Modes* modes = requset_tx_mode.get()) modes->SwitchMenuMode(mode);
+  if (platform::GameObject* line = request_unreachable.get()) line->SetActive(mode == 0);
+}
+
+void MenuOnline::RequestPlay_Tx_Unreachable() {
+  const platform::GameObject* line = request_unreachable.get();
+  if (line != nullptr && line->activeSelf()) return;
+  SwitchOutgoingView(0);
+  SessionManager::SetLogScreen("STARTGAME: TARGET_UNREACHABLE");
 }
 
 void MenuOnline::RequestPlay_Rx(const std::string& sender_record, NetType source) {
@@ -251,9 +277,7 @@ bool MenuOnline::FromOpponent(const std::string& sender_record, NetType source) 
   return sender && !sender->id_uniq.empty() && sender->id_uniq == SessionManager::GetOnlineGameInfo().player_opponent.id_uniq;
 }
 
-void MenuOnline::RquestPlay_Tx_Declined() {
-  if (mItem_Modes* modes = requset_tx_mode.get()) modes->SwitchMenuMode(2);
-}
+void MenuOnline::RquestPlay_Tx_Declined() { SwitchOutgoingView(2); }
 
 void MenuOnline::RquestPlay_Tx_Declined(const std::string& sender_record, NetType source) {
   if (FromOpponent(sender_record, source)) RquestPlay_Tx_Declined();

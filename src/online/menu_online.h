@@ -57,6 +57,9 @@ class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
   // Their effect on the popups, once the sender is checked.
   void RquestPlay_Tx_Declined();
   void RequetPlay_Rx_drop();
+  // The outgoing challenge cannot reach its player (not in the lobby, or gone
+  // from it): the popup says so in place of waiting.
+  void RequestPlay_Tx_Unreachable();
   void RequetPlay_Tx_handshake(const std::string& sender_record, NetType source) override;
   void RequetPlay_Rx_processed(const std::string& sender_record, NetType source) override;
   void SetEntryBusy(const std::string& target_uniq, const std::string& sender_uniq, bool busy) override;
@@ -73,6 +76,8 @@ class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
   platform::WeakRef<MenuManager> menuManager;
   platform::WeakRef<ScrollManager> scroll;
   platform::WeakRef<mItem_Modes> requset_tx_mode;
+  // The outgoing popup's line for a player the challenge cannot reach.
+  platform::WeakRef<platform::GameObject> request_unreachable;
   platform::WeakRef<platform::UITextList> chatList;
   platform::WeakRef<platform::GameObject> status_searching;
   // Shown while no transport has reached the lobby for kNoConnectionSeconds.
@@ -96,6 +101,9 @@ class MenuOnline : public LobbyMenuController, public OnlineLobbyView {
   // The sender of a lobby state, when it is the stored opponent.
   static bool FromOpponent(const std::string& sender_record, NetType source);
   void ShowPopupRow(bool outgoing, const PlayerData& player);
+  // The outgoing popup waits for, or has heard from, the player it challenged.
+  bool ChallengeOutstanding() const;
+  void SwitchOutgoingView(int mode);
 
   bool ready_ = false;
 };

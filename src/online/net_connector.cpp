@@ -65,7 +65,7 @@ ConnectionTarget TargetFor(ConnectionType mode) {
       t.cloud_port_id = kLobbyCloudPort;
       break;
     case ConnectionType::Automach:
-      t.kit_channel = static_cast<int>(NetworkManager::channels::Automach);
+      t.kit_channel = NetworkManager::MatchingChannel();
       t.kit_port_id = SessionManager::GetPortID(NetType::Tnet, true);
       t.cloud_app_id = PhotonNetworkManager::GetServerAlternative();
       t.cloud_room = "Automach";

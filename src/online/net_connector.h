@@ -95,12 +95,17 @@ class NetConnector : public platform::Component {
   void AutomachStartGame(const std::string& record, int tMovemax, int tTotal, int tIncr, int tnet_id, int ph_id,
                          int side, bool ph_alternative);
   void DoAutomachFeedback(const std::string& feedback);
+  // A transport has joined its channel or room afresh (after a server restart,
+  // say): a search that was on file there is asked for again.
+  void OnTransportJoined(NetType n);
   bool GetConnectionStatus(bool lobby_only) const;
   void LobbyConnected(NetType n);
   void LobbyDisconnected(NetType n);
   void LobbyAddSource(const std::string& record, NetType n);
   void LobbyRemoveSource(const std::string& record, NetType n);
   void LobbyRequestOut(const std::string& target_uniq, const std::string& state);
+  // Whether a play request reaches the player: it is in the kit's channel.
+  bool CanReachPlayer(const std::string& target_uniq) const;
   void LobbyRequestIn(const std::string& target_uniq, const std::string& sender_nameraw, const std::string& state,
                       NetType n);
   static void ShuffleStrings(std::vector<std::string>& list);

@@ -35,17 +35,28 @@ void NetConnector::InitAutomach(AutomatchFilterView* m1, AutomatchSearchView* m2
 
 void NetConnector::AutomachUpkeep() {
   if (!automach_process || automach_registered || Now() - tAutomachRegiserLast <= 2) return;
+  // A search is asked for from the matching channel only: a request from
+  // anywhere else would leave the player on file where nobody looks for it.
+  if (connection_current != ConnectionType::Automach) return;
   platform::Log::Info("DoAutomachRegister");
   tAutomachRegiserLast = Now();
   const std::string record = RawPlayerName();
   const AutomatchFilterView* f = mAutomach1;
-  const AutomatchFilterView none;
-  if (f == nullptr) f = &none;
-  const int side = SessionManager::GetSide();
+  const AutomatchFilterView widest = AutomatchFilterView::Widest();
+  if (f == nullptr) f = &widest;
+  // The side the player chose (0: either), not the one drawn for it: two players
+  // who left it to chance fit whatever each of them drew.
+  const int side = SessionManager::S().opt_side;
   OnBothTransports([&](TransportAdapter& t) {
     t.DoAutomachRegister(record, f->tMovemax_min, f->tMovemax_max, f->tTotal_min, f->tTotal_max, f->tEloMin,
                          f->tEloMax, f->tLan, side);
   });
+}
+
+void NetConnector::OnTransportJoined(NetType) {
+  if (!automach_process || !automach_registered || connection_current != ConnectionType::Automach) return;
+  automach_registered = false;
+  tAutomachRegiserLast = kNever;
 }
 
 void NetConnector::AutomachFeedback(const std::string&, const std::string& feedback) {
@@ -135,6 +146,11 @@ void NetConnector::ShuffleStrings(std::vector<std::string>& list) {
 
 void NetConnector::LobbyRequestOut(const std::string& target_uniq, const std::string& state) {
   OnBothTransports([&](TransportAdapter& t) { t.DoRxRequest(target_uniq, state); });
+}
+
+bool NetConnector::CanReachPlayer(const std::string& target_uniq) const {
+  const RFC_Manager* kit = RFC_Manager::instance();
+  return kit != nullptr && kit->connected() && kit->GetTargetPlayer(target_uniq).has_value();
 }
 
 void NetConnector::LobbyRequestIn(const std::string& target, const std::string& sender_nameraw,

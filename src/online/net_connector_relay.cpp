@@ -46,6 +46,9 @@ void NetConnector::PrepareTimers() {
 void NetConnector::InitGameStart(ChessManager& chess) {
   chessManager = platform::WeakRef<ChessManager>(chess);
   t_send_time_respond_last = kNever;
+  // A move or request left over from the game before is nobody's business in
+  // this one: re-sent, it would reach the new opponent or the server engines.
+  mTransmitt.reset();
 }
 
 void NetConnector::QueSendMove(int engine_id, int elo, const std::string& move, int moveNum, const std::string& fen,
@@ -136,9 +139,10 @@ void NetConnector::OnlineGameUpd() {
     chessManager->OnOnlineError(false);
   }
   if (GetTimeRespondRecievedFail(BackupTimeout()) && !GameOver()) SwichToBackup();
-  const float kit_timeout = SessionManager::GetDisconnectionTimeoutTn();
-  // Without a kit time-out nothing is suspended, so there is nothing to wake.
-  if (kit_timeout > 0.0f && GetTimeRespondRecievedFail(kit_timeout)) {
+  // The kit time-out: after this much silence (one second with the default 0)
+  // both transports are released and the cloud is asked to connect afresh, at
+  // most once per backup time-out and once per silence.
+  if (GetTimeRespondRecievedFail(std::max(0.0f, SessionManager::GetDisconnectionTimeoutTn()))) {
     SuspendNetType(false, NetType::All);
     if (!GameOver() && CanReconnNetwork()) ReconnNetwork();
   }

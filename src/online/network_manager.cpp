@@ -24,6 +24,9 @@ std::string ChannelRoom(int channel) { return kChannelPrefix + std::to_string(ch
 
 bool IsLobbyChannel(int channel) { return channel == SessionManager::GetLobbyChannel(); }
 
+// The matching channel when the lobby has the matching screens' own number.
+constexpr int kSpareMatchingChannel = 5;
+
 }  // namespace
 
 NetworkManager::NetworkManager() : loops_(std::make_shared<Loops>()) {}
@@ -69,6 +72,11 @@ void NetworkManager::Update() {
   t_disconn += platform::Time::unscaledDeltaTime();
   TakeLoopResults();
   if (!p_name_requested.empty() && !kit_.isConnected() && !kit_.isConnecting()) Connect();
+}
+
+int NetworkManager::MatchingChannel() {
+  const int automach = static_cast<int>(channels::Automach);
+  return IsLobbyChannel(automach) ? kSpareMatchingChannel : automach;
 }
 
 void NetworkManager::SetConnection(int channel, int port_id, const std::string& p_name, const std::string& partner) {
@@ -219,9 +227,10 @@ void NetworkManager::OnNetworkJoinChannel(bool result, const std::string& messag
     return;
   }
   status_online = true;
-  if (IsLobbyChannel(currentChannel())) {
-    if (NetConnector* net = NetConnector::instance()) net->LobbyConnected(NetType::Tnet);
-  }
+  NetConnector* net = NetConnector::instance();
+  if (net == nullptr) return;
+  net->OnTransportJoined(NetType::Tnet);
+  if (IsLobbyChannel(currentChannel())) net->LobbyConnected(NetType::Tnet);
 }
 
 void NetworkManager::OnNetworkDisconnect() {

@@ -44,6 +44,9 @@ class NetworkManager : public platform::Component {
   // The kit joins `channel` on the game server with `p_name` as network name;
   // with a partner (the opponent's unique id) the channel admits only the two.
   void SetConnection(int channel, int port_id, const std::string& p_name, const std::string& partner = "");
+  // The kit channel of the matching screens: never the lobby's, so that players
+  // who search are neither listed nor challenged in the lobby.
+  static int MatchingChannel();
   // No kit connection is wanted any more: the link drops and stays down.
   void DropConnection();
   void Disconnect();

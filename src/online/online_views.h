@@ -32,6 +32,15 @@ class OnlineLobbyView {
 class AutomatchFilterView {
  public:
   virtual ~AutomatchFilterView() = default;
+  // Any opponent, any time control the screens offer.
+  static AutomatchFilterView Widest() {
+    AutomatchFilterView f;
+    f.tMovemax_min = 0, f.tMovemax_max = 15;
+    f.tTotal_min = 5, f.tTotal_max = 45;
+    f.tEloMin = 850, f.tEloMax = 2800;
+    f.tLan = 0;
+    return f;
+  }
   int tMovemax_min = 0, tMovemax_max = 0;
   int tTotal_min = 0, tTotal_max = 0;
   int tEloMin = 0, tEloMax = 0;

@@ -47,9 +47,10 @@ void PhotonNetworkManager::WireCallbacks() {
       return;
     }
     conn_staus = kConnectedOk;
-    if (JoinedRoomName() == kLobbyRoom) {
-      if (NetConnector* net = NetConnector::instance()) net->LobbyConnected(NetType::Photon);
-    }
+    NetConnector* net = NetConnector::instance();
+    if (net == nullptr) return;
+    net->OnTransportJoined(NetType::Photon);
+    if (JoinedRoomName() == kLobbyRoom) net->LobbyConnected(NetType::Photon);
   };
   cloud_.listener.on_player_join = [this](const platform::net::RelayPlayer& p) {
     if (JoinedRoomName() != kLobbyRoom) return;

@@ -3,9 +3,14 @@
 #include "online/network_manager.h"
 #include "online/player_record.h"
 #include "platform/core/log.h"
+#include "platform/runtime/input.h"
 #include "platform/runtime/single_instance.h"
 
 void RFC_Manager::Awake() { platform::ClaimSingleInstance(S().instance, *this); }
+
+void RFC_Manager::Update() {
+  if (platform::Input::GetKeyDown(platform::KeyCode::U)) LogPlayerList();
+}
 
 void RFC_Manager::LogPlayerList() const {
   const NetworkManager* network = NetworkManager::instance();

@@ -19,6 +19,8 @@ class RFC_Manager : public platform::Component, public TransportAdapter {
   static RFC_Manager* instance() { return S().instance.get(); }
 
   void Awake() override;
+  // Key U writes the kit's player list to the log.
+  void Update() override;
   // Writes the network name of every player in the kit's list to the log.
   void LogPlayerList() const;
   NetType tag() const override { return NetType::Tnet; }

@@ -1,10 +1,13 @@
-// Two app processes and the stand-in server on loopback TCP: after hostile peers
-// have come and gone, both players register, are matched, play Fool's mate,
-// exchange a chat line and agree on the result.
+// App processes and the stand-in server on loopback TCP: after hostile peers
+// have come and gone, two players register, are matched, play Fool's mate,
+// exchange a chat line and agree on the result; games follow one another and
+// run side by side on one running server; a player who drops dead is shown as
+// gone and loses by disconnection.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,42 +96,133 @@ std::string Find(const std::vector<std::string>& lines, const std::string& prefi
   return "";
 }
 
-TEST(TcpOnlineGame, TwoProcessesPlayToMateThroughTheStandInServer) {
-  Child server({Tool("game-server"), "--port", "0", "--cloud-port", "0", "--seconds", "90"});
-  const std::string listening = server.Line();
+// The stand-in server as a process, on free ports.
+class StandInServer {
+ public:
+  explicit StandInServer(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{Tool("game-server"), "--port", "0", "--cloud-port", "0", "--seconds", "120"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    process_ = std::make_unique<Child>(args);
+    const std::string listening = process_->Line();
+    ok_ = std::sscanf(listening.c_str(), "game-server kit=%d cloud=%d", &kit, &cloud) == 2;
+  }
+  bool ok() const { return ok_; }
+  // An online-player's arguments for this server.
+  std::vector<std::string> Player(const char* side, const char* moves, std::vector<std::string> extra = {}) const {
+    std::vector<std::string> args{Tool("online-player"), "--side", side, "--moves", moves,
+                                  "--kit-port", std::to_string(kit), "--cloud-port", std::to_string(cloud),
+                                  "--seconds", "90"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
   int kit = 0, cloud = 0;
-  ASSERT_EQ(std::sscanf(listening.c_str(), "game-server kit=%d cloud=%d", &kit, &cloud), 2) << listening;
+
+ private:
+  std::unique_ptr<Child> process_;
+  bool ok_ = false;
+};
+
+constexpr const char* kFoolsMateWhite = "f2f3,g2g4";
+constexpr const char* kFoolsMateBlack = "e7e5,d8h4";
+constexpr const char* kFoolsMate = "10 rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3";
+constexpr const char* kScholarsMateWhite = "e2e4,f1c4,d1h5,h5f7";
+constexpr const char* kScholarsMateBlack = "e7e5,b8c6,g8f6";
+constexpr const char* kScholarsMate = "11 r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4";
+
+std::vector<std::string> All(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const auto& l : lines) {
+    if (l.rfind(prefix, 0) == 0) found.push_back(l.substr(prefix.size()));
+  }
+  return found;
+}
+
+TEST(TcpOnlineGame, TwoProcessesPlayToMateThroughTheStandInServer) {
+  StandInServer server;
+  ASSERT_TRUE(server.ok());
   // Hostile peers first: garbage, an oversized frame, a frame cut short. Each
   // is dropped alone and the server goes on serving the game.
-  for (int port : {kit, cloud}) {
+  for (int port : {server.kit, server.cloud}) {
     for (const std::string& bytes : {std::string("\x05\0\0\0junk!", 9), std::string("\xff\xff\xff\x7f", 4),
                                      std::string("\x40\0\0\0half", 8)}) {
       SendAndClose(port, bytes);
     }
   }
-
-  const auto player = [&](const char* side, const char* moves, const char* chat) {
-    std::vector<std::string> args{Tool("online-player"), "--side", side, "--moves", moves,
-                                  "--kit-port", std::to_string(kit), "--cloud-port", std::to_string(cloud),
-                                  "--seconds", "60"};
-    if (chat[0] != '\0') args.insert(args.end(), {"--chat", chat});
-    return args;
-  };
-  Child white(player("white", "f2f3,g2g4", "good game"));
-  // The server matches in order of arrival: the first to ask plays white.
-  usleep(300 * 1000);
-  Child black(player("black", "e7e5,d8h4", ""));
+  Child white(server.Player("white", kFoolsMateWhite, {"--chat", "good game"}));
+  Child black(server.Player("black", kFoolsMateBlack));
 
   const auto white_out = white.AllLines();
   const auto black_out = black.AllLines();
   EXPECT_EQ(white.Wait(), 0) << Find(white_out, "failed ");
   EXPECT_EQ(black.Wait(), 0) << Find(black_out, "failed ");
-  const std::string white_result = Find(white_out, "result ");
-  ASSERT_FALSE(white_result.empty());
-  EXPECT_EQ(white_result, Find(black_out, "result "));
-  EXPECT_EQ(white_result.substr(0, 3), "10 ") << "white is mated";
+  EXPECT_EQ(Find(white_out, "result "), kFoolsMate) << "white is mated";
+  EXPECT_EQ(Find(black_out, "result "), kFoolsMate);
   EXPECT_EQ(Find(black_out, "chat "), "good game");
   EXPECT_EQ(Find(white_out, "chat "), "good game");
+}
+
+// Games after the first on one running server: the same two processes play
+// three in a row, then two pairs of new processes one game each.
+TEST(TcpOnlineGame, FiveGamesOneAfterAnotherOnOneServer) {
+  StandInServer server;
+  ASSERT_TRUE(server.ok());
+  {
+    Child white(server.Player("white", kScholarsMateWhite, {"--games", "3"}));
+    Child black(server.Player("black", kScholarsMateBlack, {"--games", "3"}));
+    const auto white_out = white.AllLines();
+    const auto black_out = black.AllLines();
+    EXPECT_EQ(white.Wait(), 0) << Find(white_out, "failed ");
+    EXPECT_EQ(black.Wait(), 0) << Find(black_out, "failed ");
+    EXPECT_EQ(All(white_out, "result "), std::vector<std::string>(3, kScholarsMate));
+    EXPECT_EQ(All(black_out, "result "), std::vector<std::string>(3, kScholarsMate));
+  }
+  for (int game = 4; game <= 5; ++game) {
+    Child white(server.Player("white", kScholarsMateWhite));
+    Child black(server.Player("black", kScholarsMateBlack));
+    const auto white_out = white.AllLines();
+    const auto black_out = black.AllLines();
+    EXPECT_EQ(white.Wait(), 0) << "game " << game << ": " << Find(white_out, "failed ");
+    EXPECT_EQ(black.Wait(), 0) << "game " << game << ": " << Find(black_out, "failed ");
+    EXPECT_EQ(Find(white_out, "result "), kScholarsMate) << "game " << game;
+    EXPECT_EQ(Find(black_out, "result "), kScholarsMate) << "game " << game;
+  }
+}
+
+TEST(TcpOnlineGame, TwentyGamesAtOnceOnOneServerAllFinish) {
+  constexpr int kGames = 20;
+  StandInServer server;
+  ASSERT_TRUE(server.ok());
+  std::vector<std::unique_ptr<Child>> players;
+  for (int i = 0; i < kGames; ++i) {
+    players.push_back(std::make_unique<Child>(server.Player("white", kFoolsMateWhite)));
+    players.push_back(std::make_unique<Child>(server.Player("black", kFoolsMateBlack)));
+  }
+  int finished = 0;
+  for (size_t i = 0; i < players.size(); ++i) {
+    const auto out = players[i]->AllLines();
+    EXPECT_EQ(players[i]->Wait(), 0) << "player " << i << ": " << Find(out, "failed ");
+    const std::string result = Find(out, "result ");
+    EXPECT_EQ(result, kFoolsMate) << "player " << i;
+    finished += result == kFoolsMate;
+  }
+  EXPECT_EQ(finished, 2 * kGames);
+}
+
+// White drops dead after its first move; black sees the opponent's indicator
+// and wins by the opponent's disconnection once the server's time-out passes.
+TEST(TcpOnlineGame, APlayerWhoDropsDeadIsShownAsGoneAndLosesByDisconnection) {
+  StandInServer server({"--answer", "disconnection_timeout_opponent=16"});
+  ASSERT_TRUE(server.ok());
+  Child white(server.Player("white", kFoolsMateWhite, {"--quit-after", "1"}));
+  Child black(server.Player("black", kFoolsMateBlack));
+  const auto white_out = white.AllLines();
+  const auto black_out = black.AllLines();
+  EXPECT_EQ(white.Wait(), 0) << Find(white_out, "failed ");
+  EXPECT_FALSE(All(white_out, "quitting").empty());
+  EXPECT_EQ(black.Wait(), 0) << Find(black_out, "failed ");
+  EXPECT_FALSE(All(black_out, "indicator opponent").empty()) << "the game screen showed the opponent as gone";
+  const std::string result = Find(black_out, "result ");
+  EXPECT_EQ(result.substr(0, result.find(' ')), "6") << result << ": the opponent's disconnection";
 }
 
 }  // namespace

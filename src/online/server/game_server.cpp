@@ -1,8 +1,8 @@
 #include "online/server/game_server.h"
 
 #include <algorithm>
+#include <chrono>
 
-#include "engine/chess_engine.h"
 #include "online/chat_line.h"
 #include "online/online_call.h"
 #include "online/player_record.h"
@@ -13,11 +13,14 @@ using online::ReadArgs;
 using platform::net::RelayHub;
 using platform::net::RelayPlayer;
 using platform::net::RemoteCall;
+using matching::Address;
+using matching::Transport;
 
 namespace {
 
 constexpr const char* kLobbyRoomSuffix = "/Lobby";
 constexpr const char* kLobbyChannelRoom = "tnet:1";
+constexpr int kEchoPly = -999;
 
 std::string Uniq(const std::string& record) { return player_record::Uniq(record).value_or(""); }
 
@@ -34,31 +37,74 @@ std::string RequestValue(const std::string& request, const std::string& key) {
   return "";
 }
 
+
+// The answer with every item of `overrides` in place of the item of its key, or
+// added when the answer has none.
+std::string WithItems(const std::string& answer, const std::vector<std::string>& overrides) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start < answer.size()) {
+    const size_t end = answer.find(';', start);
+    items.push_back(answer.substr(start, end - start));
+    start = end == std::string::npos ? answer.size() : end + 1;
+  }
+  for (const std::string& item : overrides) {
+    const std::string key = item.substr(0, item.find('=') + 1);
+    auto it = std::find_if(items.begin(), items.end(), [&](const std::string& i) { return i.rfind(key, 0) == 0; });
+    if (it != items.end()) *it = item;
+    else items.push_back(item);
+  }
+  std::string joined;
+  for (const std::string& item : items) joined += item + ";";
+  return joined;
+}
+
+std::string SearchKey(const std::string& player, int move_num, const std::string& fen) {
+  return player + "\n" + std::to_string(move_num) + "\n" + fen;
+}
+
 }  // namespace
 
-GameServer::GameServer(RelayHub& kit, RelayHub& cloud) : kit_(kit), cloud_(cloud) {
+GameServer::GameServer(RelayHub& kit, RelayHub& cloud, Settings settings, EnginePool::Post post)
+    : kit_(kit),
+      cloud_(cloud),
+      settings_(std::move(settings)),
+      answer_(WithItems(RegistrationAnswer(), settings_.answer_items)),
+      queue_(settings_.matching),
+      chat_(settings_.chat),
+      engines_(post ? settings_.engine_threads : 0, post) {
   // Names are player records: cleaned as a device writes them, one player per
   // unique id, and nobody passes for the server.
   RelayHub::NameRules rules;
   rules.clean = [](std::string_view name) { return player_record::CleanRecord(name); };
   rules.identity = [](std::string_view name) { return player_record::Uniq(name).value_or(""); };
   rules.passes_for_resident = [](std::string_view name) { return online::PassesForServer(name); };
-  kit_.SetNameRules(rules);
-  cloud_.SetNameRules(rules);
-  kit_.SetResident(online::ServerRecord(), [this](const std::string& room, const RelayPlayer& s, const RemoteCall& c) {
-    OnCall(Side::Kit, room, s, c);
-  });
-  cloud_.SetResident(online::ServerRecord(),
-                     [this](const std::string& room, const RelayPlayer& s, const RemoteCall& c) {
-                       OnCall(Side::Cloud, room, s, c);
-                     });
+  for (Transport via : {Transport::Kit, Transport::Cloud}) {
+    RelayHub& hub = Hub(via);
+    hub.SetNameRules(rules);
+    hub.SetResident(online::ServerRecord(), [this, via](const std::string& room, const RelayPlayer& s,
+                                                          const RemoteCall& c) { OnCall(via, room, s, c); });
+    hub.SetResidentLeaveHandler([this, via](const std::string& room, const RelayPlayer& p) {
+      queue_.Left({via, room, p.id});
+      SendMatching();
+    });
+  }
 }
 
+GameServer::GameServer(RelayHub& kit, RelayHub& cloud) : GameServer(kit, cloud, Settings{}) {}
+
 GameServer::~GameServer() {
-  kit_.SetNameRules({});
-  cloud_.SetNameRules({});
-  kit_.SetResident("", nullptr);
-  cloud_.SetResident("", nullptr);
+  *alive_ = false;
+  for (RelayHub* hub : {&kit_, &cloud_}) {
+    hub->SetNameRules({});
+    hub->SetResident("", nullptr);
+    hub->SetResidentLeaveHandler(nullptr);
+  }
+}
+
+double GameServer::Now() const {
+  if (settings_.clock) return settings_.clock();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::string GameServer::RegistrationAnswer() {
@@ -100,30 +146,25 @@ int GameServer::EngineDepth(int engine_id, int elo_or_level) {
   return std::clamp(elo_or_level / 2 + 1, 1, 5);
 }
 
-void GameServer::Reply(Side via, const std::string& room, int32_t to, RemoteCall call) {
-  Hub(via).ResidentSend(room, to, call);
-}
+void GameServer::Reply(const Address& to, const RemoteCall& call) { Hub(to.via).ResidentSend(to.room, to.player, call); }
 
-void GameServer::OnCall(Side via, const std::string& room, const RelayPlayer& sender, const RemoteCall& call) {
-  if (call.name == "RegisterRequestUniversal") return Register(via, room, sender, call);
-  if (call.name == "MoveRequest2") return EngineAnswer(via, room, sender, call);
-  if (call.name == "AutomachRegister") return AutomachRegister(via, room, sender, call);
-  if (call.name == "AutomachFeedback") {
-    auto a = ReadArgs<std::string, std::string, std::string>(call);
-    if (a && std::get<0>(*a) == Uniq(sender.name) && std::get<2>(*a) == "cancel") AutomachCancel(std::get<0>(*a));
-    return;
-  }
+void GameServer::OnCall(Transport via, const std::string& room, const RelayPlayer& sender, const RemoteCall& call) {
+  const Address from{via, room, sender.id};
+  if (call.name == "RegisterRequestUniversal") return Register(from, sender, call);
+  if (call.name == "MoveRequest2") return EngineAnswer(from, sender, call);
+  if (call.name == "AutomachRegister") return AutomachRegister(from, sender, call);
+  if (call.name == "AutomachFeedback") return AutomachFeedback(sender, call);
   if (call.name == "ChatMessagesToServer2") {
     auto a = ReadArgs<std::string, std::string>(call);
-    if (a && std::get<1>(*a) == Uniq(sender.name)) RelayChat(via, room, std::get<0>(*a));
+    if (a && std::get<1>(*a) == Uniq(sender.name)) RelayChat(from, sender, std::get<0>(*a));
     return;
   }
   if (call.name == "ChatMessagesToServer") {
-    if (auto a = ReadArgs<std::string>(call)) RelayChat(via, room, std::get<0>(*a));
+    if (auto a = ReadArgs<std::string>(call)) RelayChat(from, sender, std::get<0>(*a));
   }
 }
 
-void GameServer::Register(Side via, const std::string& room, const RelayPlayer& sender, const RemoteCall& call) {
+void GameServer::Register(const Address& from, const RelayPlayer& sender, const RemoteCall& call) {
   std::string request;
   if (auto kit = ReadArgs<std::string, bool>(call)) request = std::get<0>(*kit);
   else if (auto cloud = ReadArgs<std::string>(call)) request = std::get<0>(*cloud);
@@ -135,68 +176,117 @@ void GameServer::Register(Side via, const std::string& room, const RelayPlayer& 
     return;
   }
   platform::Log::Info("game-server: registered " + player_record::CleanText(uniq));
-  Reply(via, room, sender.id, MakeCall("RegisterAnswerUniveral", uniq, RegistrationAnswer()));
+  Reply(from, MakeCall("RegisterAnswerUniveral", uniq, answer_));
 }
 
-void GameServer::EngineAnswer(Side via, const std::string& room, const RelayPlayer& sender, const RemoteCall& call) {
+void GameServer::EngineAnswer(const Address& from, const RelayPlayer& sender, const RemoteCall& call) {
   auto a = ReadArgs<int32_t, int32_t, int32_t, std::string, std::string, std::string>(call);
   if (!a) return;
   auto& [engine_id, elo, move_num, fen, player, threefold] = *a;
   if (player != Uniq(sender.name) || (engine_id != 2 && engine_id != 3 && engine_id != 999)) return;
+  // The answer to the same position of the same ply again, as its other copy
+  // asks; a new game of the same player asks about another position.
   auto cached = last_answer_.find(player);
-  std::string answer;
-  if (cached != last_answer_.end() && cached->second.first == move_num && move_num != -999) {
-    answer = cached->second.second;
-  } else {
-    Orlek::Chess::Engine::ChessEngine engine(false, static_cast<uint32_t>(move_num) * 2654435761u);
-    answer = engine.GetNextMove(fen, threefold, EngineDepth(engine_id, elo));
-    if (answer.empty()) return;
-    last_answer_[player] = {move_num, answer};
+  if (move_num != kEchoPly && cached != last_answer_.end() && cached->second.move_num == move_num &&
+      cached->second.fen == fen) {
+    return Reply(from, MakeCall("MoveAnswer", move_num, player, cached->second.move));
   }
-  Reply(via, room, sender.id, MakeCall("MoveAnswer", move_num, player, answer));
+  const std::string key = SearchKey(player, move_num, fen);
+  auto [pending, fresh] = searching_.try_emplace(key, Pending{move_num, fen, {}});
+  pending->second.waiting.push_back(from);
+  if (!fresh) return;
+  EnginePool::Search search{fen, threefold, EngineDepth(engine_id, elo), static_cast<uint32_t>(move_num) * 2654435761u};
+  const bool queued = engines_.Submit(search, [this, alive = alive_, key, player](const std::string& answer) {
+    if (!*alive) return;
+    auto it = searching_.find(key);
+    if (it == searching_.end()) return;
+    const Pending done = std::move(it->second);
+    searching_.erase(it);
+    if (answer.empty()) return;
+    if (done.move_num != kEchoPly) last_answer_[player] = {done.move_num, done.fen, answer};
+    for (const Address& to : done.waiting) Reply(to, MakeCall("MoveAnswer", done.move_num, player, answer));
+  });
+  if (!queued) {
+    searching_.erase(key);
+    platform::Log::Warning("game-server: engine queue full, a search of " + player_record::CleanText(player) +
+                           " waits for its next request");
+  }
 }
 
-void GameServer::AutomachRegister(Side via, const std::string& room, const RelayPlayer& sender,
-                                  const RemoteCall& call) {
+void GameServer::AutomachRegister(const Address& from, const RelayPlayer& sender, const RemoteCall& call) {
   auto a = ReadArgs<std::string, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>(call);
   if (!a) return;
-  const std::string& record = std::get<0>(*a);
-  const std::string uniq = Uniq(sender.name);
-  if (record != sender.name || uniq.empty()) return;
-  Reply(via, room, sender.id, MakeCall("AutomachFeedback", std::string(online::kServerKey), uniq, "registered"));
-  const bool known = std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.uniq == uniq; });
-  if (!known) waiting_.push_back({via, room, sender.id, uniq, record, std::get<8>(*a)});
-  MatchWaiting();
+  auto& [record, movemax_min, movemax_max, total_min, total_max, elo_min, elo_max, lan, side] = *a;
+  if (record != sender.name) return;
+  const auto request =
+      matching::MakeRequest(record, {movemax_min, movemax_max, total_min, total_max, elo_min, elo_max, lan}, side);
+  if (!request) {
+    platform::Log::Warning("game-server: matching request with ranges out of bounds ignored");
+    return;
+  }
+  const auto added = queue_.Add(*request, from, Now());
+  if (added == matching::MatchQueue::Added::Queued) {
+    const matching::Filter& f = request->filter;
+    platform::Log::Info("game-server: " + player_record::CleanText(request->uniq) + " waits, side " +
+                        std::to_string(side) + ", rating " + std::to_string(request->elo) + ", per move " +
+                        std::to_string(f.movemax_min) + ".." + std::to_string(f.movemax_max) + ", limit " +
+                        std::to_string(f.total_min) + ".." + std::to_string(f.total_max) + ", opponent " +
+                        std::to_string(f.elo_min) + ".." + std::to_string(f.elo_max) + ", stability " +
+                        std::to_string(f.lan));
+  }
+  if (added != matching::MatchQueue::Added::Duplicate) {
+    Reply(from, MakeCall("AutomachFeedback", std::string(online::kServerKey), request->uniq, "registered"));
+    Reply(from, MakeCall("AutomachPcount", request->uniq, static_cast<int>(queue_.waitingCount())));
+  }
+  SendMatching();
 }
 
-void GameServer::AutomachCancel(const std::string& uniq) {
-  std::erase_if(waiting_, [&](const Waiting& w) { return w.uniq == uniq; });
+void GameServer::AutomachFeedback(const RelayPlayer& sender, const RemoteCall& call) {
+  auto a = ReadArgs<std::string, std::string, std::string>(call);
+  if (!a) return;
+  auto& [from, target, word] = *a;
+  if (from != Uniq(sender.name) || target != online::kServerKey) return;
+  if (word == "cancel") queue_.Cancel(from);
+  else if (word == "game_ready") queue_.Ready(from, Now());
+  SendMatching();
 }
 
-void GameServer::MatchWaiting() {
-  while (waiting_.size() >= 2) {
-    const Waiting a = waiting_[0];
-    const Waiting b = waiting_[1];
-    waiting_.erase(waiting_.begin(), waiting_.begin() + 2);
+void GameServer::Tick() {
+  queue_.Tick(Now());
+  SendMatching();
+}
+
+void GameServer::SendMatching() {
+  for (const matching::Ask& ask : queue_.TakeAsks()) {
+    for (const Address& to : ask.addresses) {
+      Reply(to, MakeCall("AutomachFeedback", std::string(online::kServerKey), ask.uniq, "game_request"));
+    }
+  }
+  for (const matching::Game& game : queue_.TakeGames()) {
     ++games_started_;
-    // Kit slot 1..5 and cloud port 0..4 of the game; the first waiting player
-    // plays white unless it asked for black.
+    // Kit slot 1..5 and cloud port 0..4 of the game; every game has a room of its own.
     const int tnet_id = 1 + games_started_ % 5;
     const int ph_id = games_started_ % 5;
-    const int a_side = a.wanted_side == -1 ? -1 : 1;
-    constexpr int kMovemax = 0, kTotal = 10, kIncr = 0;
-    Reply(a.side, a.room, a.player,
-          MakeCall("AutomachStartGame", a.uniq, b.record, kMovemax, kTotal, kIncr, tnet_id, ph_id, a_side, false));
-    Reply(b.side, b.room, b.player,
-          MakeCall("AutomachStartGame", b.uniq, a.record, kMovemax, kTotal, kIncr, tnet_id, ph_id, -a_side, false));
-    platform::Log::Info("game-server: matched " + a.uniq + " and " + b.uniq);
+    constexpr int kIncr = 0;
+    const auto tell = [&](const matching::Player& p, const matching::Player& opponent, int side) {
+      for (const Address& to : p.addresses) {
+        Reply(to, MakeCall("AutomachStartGame", p.request.uniq, opponent.request.record, game.time.movemax,
+                           game.time.total, kIncr, tnet_id, ph_id, side, false));
+      }
+    };
+    tell(game.white, game.black, 1);
+    tell(game.black, game.white, -1);
+    platform::Log::Info("game-server: matched " + player_record::CleanText(game.white.request.uniq) + " (white) and " +
+                        player_record::CleanText(game.black.request.uniq));
   }
 }
 
-void GameServer::RelayChat(Side via, const std::string& room, const std::string& text) {
+void GameServer::RelayChat(const Address& from, const RelayPlayer& sender, const std::string& text) {
   // Lobby chat only: the kit's lobby channel or the cloud's lobby room.
-  const bool lobby = via == Side::Kit ? room == kLobbyChannelRoom
-                                      : room.size() >= 6 && room.compare(room.size() - 6, 6, kLobbyRoomSuffix) == 0;
-  if (!lobby) return;
-  Reply(via, room, platform::net::kAllPlayers, MakeCall("ChatMessageFromServer", online::CleanChatLine(text)));
+  const std::string& room = from.room;
+  const bool lobby = from.via == Transport::Kit
+                         ? room == kLobbyChannelRoom
+                         : room.size() >= 6 && room.compare(room.size() - 6, 6, kLobbyRoomSuffix) == 0;
+  if (!lobby || !chat_.Allow(Uniq(sender.name), Now())) return;
+  Reply({from.via, room, platform::net::kAllPlayers}, MakeCall("ChatMessageFromServer", online::CleanChatLine(text)));
 }

@@ -29,6 +29,7 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
     case SDLK_LEFT: return KeyCode::LeftArrow;
     case SDLK_RIGHT: return KeyCode::RightArrow;
     case SDLK_F1: return KeyCode::F1;
+    case SDLK_u: return KeyCode::U;
     default: return KeyCode::None;
   }
 }

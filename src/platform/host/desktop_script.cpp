@@ -25,7 +25,7 @@ constexpr KeyName kKeyNames[] = {
     {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return},     {"Space", KeyCode::Space},
     {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},     {"Menu", KeyCode::Menu},
     {"UpArrow", KeyCode::UpArrow},     {"DownArrow", KeyCode::DownArrow},
-    {"LeftArrow", KeyCode::LeftArrow}, {"RightArrow", KeyCode::RightArrow}, {"F1", KeyCode::F1},
+    {"LeftArrow", KeyCode::LeftArrow}, {"RightArrow", KeyCode::RightArrow}, {"F1", KeyCode::F1}, {"U", KeyCode::U},
 };
 
 std::string_view Trim(std::string_view s) {

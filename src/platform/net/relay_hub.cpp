@@ -301,10 +301,11 @@ void RelayHub::Leave(int id, Connection& c) {
   if (members.empty()) {
     if (room.paired && --paired_names_[room.name] == 0) paired_names_.erase(room.name);
     rooms_.erase(it);
-    return;
+  } else {
+    const auto left = std::make_shared<const std::string>(EncodeFrame(MakeFrame(RelayOp::PlayerLeft, id)));
+    for (int other : members) DeliverTo(other, left);
   }
-  const auto left = std::make_shared<const std::string>(EncodeFrame(MakeFrame(RelayOp::PlayerLeft, id)));
-  for (int other : members) DeliverTo(other, left);
+  if (resident_leave_) resident_leave_(c.room, RelayPlayer{id, c.name});
 }
 
 void RelayHub::Close(int id) {

@@ -40,6 +40,8 @@ class RelayHub {
   using Cut = std::function<void()>;
   using ResidentHandler =
       std::function<void(const std::string& room, const RelayPlayer& sender, const RemoteCall& call)>;
+  // A member left a room (by leaving, joining another or closing its connection).
+  using ResidentLeaveHandler = std::function<void(const std::string& room, const RelayPlayer& player)>;
   static constexpr int32_t kResidentId = 1;
 
   // How the relay reads network names; by default a name is its own identity.
@@ -76,6 +78,9 @@ class RelayHub {
   bool greeted(int connection) const;
 
   void SetResident(std::string name, ResidentHandler handler);
+  // The resident hears of every member that leaves a room (under the room's key),
+  // so that it can forget what it keeps for that member there.
+  void SetResidentLeaveHandler(ResidentLeaveHandler handler) { resident_leave_ = std::move(handler); }
   // A call from the resident peer to one player of the room or to all of it.
   void ResidentSend(const std::string& room, int32_t target, const RemoteCall& call);
 
@@ -139,6 +144,7 @@ class RelayHub {
   int next_id_ = kResidentId + 1;
   std::string resident_name_;
   ResidentHandler resident_;
+  ResidentLeaveHandler resident_leave_;
   // Refused hellos and joins: a peer that retries fast must not flood the log.
   RateLimitedLog refused_log_;
   RateLimitedLog join_log_;

@@ -33,6 +33,7 @@ enum class KeyCode {
   LeftArrow,
   RightArrow,
   F1,
+  U,  // the debug listing of the kit's players
   Count,
 };
 
