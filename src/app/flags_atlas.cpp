@@ -65,6 +65,8 @@ std::string FlagAtlasImageFile() {
 void RegisterFlagsAtlas() {
   const std::string image = FlagAtlasImageFile();
   platform::UIAtlas& atlas = platform::UIAtlas::Register(kFlagsAtlas, FlagSprites(), image);
+  // A code the atlas lacks (an outside peer's, say) shows the unknown flag.
+  atlas.SetStandIn(kNoFlag);
   if (image.empty()) return;
   const FlagAtlasLayout layout = FlagsLayout();
   const float w = static_cast<float>(layout.width()), h = static_cast<float>(layout.height());

@@ -46,5 +46,5 @@ FlagAtlasLayout FlagsLayout();
 std::string FlagAtlasImageFile();
 
 // Registers the atlas on the current device, with the packed image when it is
-// there.
+// there; a code it lacks shows the unknown flag.
 void RegisterFlagsAtlas();

@@ -77,7 +77,7 @@ mItem_PlayerEntry& BuildPlayerRow(GameObject& row) {
   flag.SetDepth(1);
   entry.flag = flag;
   // The stability marker, coloured by the player's percentage.
-  platform::UISprite& lan = w::Icon("lan", content, {690.0f, 40.0f}, "gfx_stability", 64.0f, Color::White());
+  platform::UISprite& lan = w::Icon("lan", content, {690.0f, 40.0f}, "gfx_stability", 80.0f, Color::White());
   entry.lan = lan;
   entry.lan_color = {Color{0.36f, 0.71f, 0.02f}, Color{0.99f, 0.6f, 0.18f}, Color{0.87f, 0.23f, 0.0f}};
   entry.bg_colors = {Color{0.5f, 0.5f, 0.5f, 0.5f}, Color{0.22f, 0.36f, 0.52f, 0.9f}, Color{0.45f, 0.2f, 0.2f, 0.9f}};

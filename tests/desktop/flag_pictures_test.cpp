@@ -75,6 +75,7 @@ TEST(FlagPictures, ThePackedImageHoldsEachFlagWhereTheAtlasSaysWithItsColours) {
     RegisterFlagsAtlas();
     const platform::UIAtlas* atlas = platform::UIAtlas::Find(kFlagsAtlas);
     EXPECT_TRUE(atlas && atlas->HasPicture("de"));
+    EXPECT_EQ(atlas ? atlas->PictureOf("xk") : "", "_u") << "a code without a picture shows the unknown flag";
     return atlas ? atlas->SpriteUV("de") : platform::UIRect{};
   });
   const FlagCell de = layout.Picture(SpriteIndex("de"));

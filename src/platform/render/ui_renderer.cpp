@@ -132,14 +132,15 @@ void UiRenderer::Draw() {
 
 void UiRenderer::DrawSprite(const UIDrawItem& item, const UIRoot& root) {
   UIRect pixels = ToPixels(root, item.rect);
-  if (item.atlas && item.atlas->HasSprite(item.spriteName)) {
-    if (const char32_t glyph = item.atlas->SpriteGlyph(item.spriteName)) {
+  const std::string_view sprite = item.atlas ? item.atlas->PictureOf(item.spriteName) : item.spriteName;
+  if (item.atlas && item.atlas->HasSprite(sprite)) {
+    if (const char32_t glyph = item.atlas->SpriteGlyph(sprite)) {
       DrawIcon(pixels, glyph, item.color);
       return;
     }
   }
-  const bool has_image = item.atlas && item.atlas->hasImage() && item.atlas->HasSprite(item.spriteName);
-  UIRect uv = has_image ? item.atlas->SpriteUV(item.spriteName) : kWholeImage;
+  const bool has_image = item.atlas && item.atlas->hasImage() && item.atlas->HasSprite(sprite);
+  UIRect uv = has_image ? item.atlas->SpriteUV(sprite) : kWholeImage;
   const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
   if (fill <= 0.0f) return;
   // Filled from the left edge: the quad and its part of the image shrink together.

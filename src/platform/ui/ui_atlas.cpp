@@ -18,6 +18,7 @@ UIAtlas& UIAtlas::Register(std::string name, std::vector<std::string> sprite_nam
   atlas.image_ = std::move(image);
   atlas.uvs_.clear();
   atlas.glyphs_.clear();
+  atlas.stand_in_.clear();
   return atlas;
 }
 
@@ -44,6 +45,11 @@ char32_t UIAtlas::SpriteGlyph(std::string_view sprite_name) const {
 }
 
 void UIAtlas::SetSpriteGlyph(const std::string& sprite_name, char32_t code_point) { glyphs_[sprite_name] = code_point; }
+
+std::string_view UIAtlas::PictureOf(std::string_view sprite_name) const {
+  if (HasSprite(sprite_name) || stand_in_.empty() || !HasSprite(stand_in_)) return sprite_name;
+  return stand_in_;
+}
 
 bool UIAtlas::HasPicture(std::string_view sprite_name) const {
   return HasSprite(sprite_name) && (SpriteGlyph(sprite_name) != 0 || hasImage());

@@ -16,7 +16,7 @@ namespace platform {
 
 class UIAtlas {
  public:
-  // Registers (or replaces the sprites, image, parts and glyphs of) the atlas of
+  // Registers (or replaces the sprites, image, parts, glyphs and stand-in of) the atlas of
   // this name on the current device. image is a resource name or an absolute
   // file path; empty for none.
   static UIAtlas& Register(std::string name, std::vector<std::string> sprite_names,
@@ -39,6 +39,11 @@ class UIAtlas {
   void SetSpriteGlyph(const std::string& sprite_name, char32_t code_point);
   // The sprite is listed and has a picture: a glyph, or a part of the image.
   bool HasPicture(std::string_view sprite_name) const;
+  // The listed sprite whose picture a name shows: the name itself when listed,
+  // else the stand-in when one is set (an unknown flag code shows the unknown
+  // flag), else the name, which then has no picture.
+  std::string_view PictureOf(std::string_view sprite_name) const;
+  void SetStandIn(std::string sprite_name) { stand_in_ = std::move(sprite_name); }
 
   explicit UIAtlas(std::string name) : name_(std::move(name)) {}
 
@@ -48,6 +53,7 @@ class UIAtlas {
   std::vector<std::string> sprite_names_;
   std::map<std::string, UIRect, std::less<>> uvs_;
   std::map<std::string, char32_t, std::less<>> glyphs_;
+  std::string stand_in_;
 };
 
 }  // namespace platform

@@ -18,6 +18,6 @@ void UISprite::SetFillAmount(float amount) {
   fill_amount_ = std::clamp(amount, 0.0f, 1.0f);
 }
 
-bool UISprite::HasImage() const { return atlas_ && atlas_->HasPicture(sprite_name_); }
+bool UISprite::HasImage() const { return atlas_ && atlas_->HasPicture(atlas_->PictureOf(sprite_name_)); }
 
 }  // namespace platform

@@ -103,6 +103,14 @@ TEST_F(UIWidgetTest, DrawItemsCarryLabelRunsAndSpriteImages) {
     EXPECT_TRUE(box.HasImage());
     UIAtlas::Register("plain", {"box"});
     EXPECT_FALSE(box.HasImage());
+    // A name the atlas lacks shows its stand-in's picture, where it has one.
+    flag.SetSpriteName("xk");
+    EXPECT_FALSE(flag.HasImage());
+    UIAtlas::Find("flags")->SetStandIn("de");
+    EXPECT_TRUE(flag.HasImage());
+    EXPECT_EQ(UIAtlas::Find("flags")->PictureOf("xk"), "de");
+    EXPECT_EQ(UIAtlas::Find("flags")->PictureOf("fr"), "fr");
+    flag.SetSpriteName("fr");
     const auto items = BuildDrawList();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].spriteName, "fr");
