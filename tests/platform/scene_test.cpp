@@ -201,6 +201,9 @@ TEST(FindTest, FindsTheFirstComponentOfATypeOnAnActiveObjectAsObjectsComeAndGo) 
     Base& on_older = older.AddComponent<Base>();
     EXPECT_EQ(FindObjectOfType<Base>(), &on_older);
     EXPECT_EQ(FindObjectOfType<Derived>(), &on_newer);
+    Base& second_on_older = older.AddComponent<Base>();
+    EXPECT_EQ(FindObjectsOfType<Base>(), (std::vector<Base*>{&on_older, &second_on_older, &on_newer}));
+    DestroyImmediate(second_on_older);
     older.SetActive(false);
     EXPECT_EQ(FindObjectOfType<Base>(), &on_newer);
     older.SetActive(true);

@@ -109,13 +109,8 @@ PixelRect ScreenBounds(const Matrix4& clip, Vector3 lo, Vector3 hi, const PixelR
 }
 
 std::vector<Renderer*> VisibleRenderers(World& world) {
-  std::vector<Renderer*> out;
-  for (GameObject* object : world.Objects()) {
-    if (!object->activeInHierarchy()) continue;
-    for (Renderer* r : object->GetComponents<Renderer>()) {
-      if (r->visible() && r->sharedMaterial()) out.push_back(r);
-    }
-  }
+  std::vector<Renderer*> out = world.FindObjectsOfType<Renderer>();
+  std::erase_if(out, [](const Renderer* r) { return !r->visible() || !r->sharedMaterial(); });
   return out;
 }
 

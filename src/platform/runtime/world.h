@@ -77,12 +77,19 @@ class World {
   // lookup made every frame never walks the world.
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : Registry(RegistrySlot<T>(), [](const Component& c) {
-           return dynamic_cast<const T*>(&c) != nullptr;
-         }).members) {
+    for (Component* c : RegistryOf<T>().members) {
       if (!c->destroyed_ && c->owner_->activeInHierarchy()) return dynamic_cast<T*>(c);
     }
     return nullptr;
+  }
+  // Every such component, in the same order.
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : RegistryOf<T>().members) {
+      if (!c->destroyed_ && c->owner_->activeInHierarchy()) out.push_back(dynamic_cast<T*>(c));
+    }
+    return out;
   }
   size_t objectCount() const { return object_count_; }
 
@@ -140,6 +147,10 @@ class World {
     return slot;
   }
   TypeRegistry& Registry(size_t slot, bool (*matches)(const Component&)) const;
+  template <class T>
+  TypeRegistry& RegistryOf() const {
+    return Registry(RegistrySlot<T>(), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  }
   static void AddToRegistry(TypeRegistry& registry, Component& component);
 
   bool MatchesPath(const GameObject& object, std::string_view path) const;
@@ -206,6 +217,10 @@ void DontDestroyOnLoad(GameObject& object);
 template <class T>
 T* FindObjectOfType() {
   return World::Current().FindObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  return World::Current().FindObjectsOfType<T>();
 }
 
 }  // namespace platform
