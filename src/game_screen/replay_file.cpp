@@ -144,13 +144,6 @@ std::vector<PgnReplay> FromRecords(const std::vector<platform::XmlRecord>& recor
 
 bool SameGame(const PgnReplay& a, const PgnReplay& b) { return a.timestamp == b.timestamp && a == b; }
 
-size_t IndexOf(const std::vector<PgnReplay>& games, const PgnReplay& game) {
-  for (size_t i = 0; i < games.size(); ++i) {
-    if (SameGame(games[i], game)) return i;
-  }
-  return games.size();
-}
-
 // The file's texts into one list of games.
 class ReplayContents : public platform::KeptFile::Contents {
  public:
@@ -268,14 +261,41 @@ std::vector<PgnReplay> Salvage(std::string_view xml) {
 }
 
 size_t AddMissing(std::vector<PgnReplay>& games, const std::vector<PgnReplay>& others) {
-  size_t added = 0;
-  for (size_t i = 0; i < others.size(); ++i) {
-    if (IndexOf(games, others[i]) < games.size()) continue;
-    size_t place = games.size();
-    for (size_t j = i + 1; j < others.size() && place == games.size(); ++j) place = IndexOf(games, others[j]);
-    games.insert(games.begin() + static_cast<std::ptrdiff_t>(place), others[i]);
-    ++added;
+  // Each game of others matches at most one game of games: two equal games (the
+  // same moves saved in the same second) are two games.
+  // The search starts after the last match: the two lists mostly run side by side.
+  std::vector<bool> used(games.size(), false);
+  std::vector<size_t> match(others.size(), games.size());
+  for (size_t i = 0, hint = 0; i < others.size(); ++i) {
+    for (size_t step = 0; step < games.size(); ++step) {
+      const size_t k = (hint + step) % games.size();
+      if (!used[k] && SameGame(games[k], others[i])) {
+        used[k] = true;
+        match[i] = k;
+        hint = k + 1;
+        break;
+      }
+    }
   }
+  // A missing game goes just before the game of games that the next matched game
+  // of others is, or last.
+  std::vector<size_t> before(others.size(), games.size());
+  for (size_t i = others.size(); i-- > 0;) {
+    before[i] = i + 1 < others.size() ? (match[i + 1] < games.size() ? match[i + 1] : before[i + 1]) : games.size();
+  }
+  std::vector<std::vector<size_t>> missing_before(games.size() + 1);
+  for (size_t i = 0; i < others.size(); ++i) {
+    if (match[i] == games.size()) missing_before[before[i]].push_back(i);
+  }
+  std::vector<PgnReplay> merged;
+  merged.reserve(games.size() + others.size());
+  size_t added = 0;
+  for (size_t k = 0; k <= games.size(); ++k) {
+    for (size_t i : missing_before[k]) merged.push_back(others[i]);
+    added += missing_before[k].size();
+    if (k < games.size()) merged.push_back(std::move(games[k]));
+  }
+  games = std::move(merged);
   return added;
 }
 

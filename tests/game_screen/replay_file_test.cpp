@@ -194,6 +194,44 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayDamageCase{"ReadOnlyFolder", file_damage::Emptied(), {}, true, "BA", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Games are letters here; equal letters are equal games.
+struct MergeCase {
+  const char* name;
+  std::string file;
+  std::string backup;
+  std::string merged;
+};
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
+class AddMissingTest : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(AddMissingTest, PutsTheBackupsMissingGamesInTheirPlace) {
+  const auto games = [](const std::string& letters) {
+    std::vector<PgnReplay> list;
+    for (char c : letters) {
+      list.emplace_back();
+      list.back().p2_name = std::string(1, c);
+    }
+    return list;
+  };
+  std::vector<PgnReplay> merged = games(GetParam().file);
+  const size_t added = replay_file::AddMissing(merged, games(GetParam().backup));
+  std::string letters;
+  for (const PgnReplay& game : merged) letters += game.p2_name;
+  EXPECT_EQ(letters, GetParam().merged);
+  EXPECT_EQ(added, GetParam().merged.size() - GetParam().file.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddMissingTest,
+    ::testing::Values(MergeCase{"NothingMissing", "DCBA", "CBA", "DCBA"},
+                      MergeCase{"OneInTheMiddle", "DCA", "CBA", "DCBA"},
+                      MergeCase{"SeveralInARow", "EA", "DCBA", "EDCBA"},
+                      MergeCase{"TheOldest", "DCB", "CBA", "DCBA"},
+                      MergeCase{"AllOfThem", "", "CBA", "CBA"},
+                      MergeCase{"AnEqualGameCountsTwice", "XA", "XXA", "XXA"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReplayFileTest, AGameWithoutItsFileIsTakenFromTheBackup) {
   // A run killed after setting a damaged file aside and before its first save.
   for (const char* name : {"A", "B"}) ASSERT_EQ(Save(GameMode::OneP, {"e4"}, name), ReplayManager::SaveResult::kSaved);
