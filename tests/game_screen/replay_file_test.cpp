@@ -173,8 +173,8 @@ TEST_P(ReplayDamageTest, LosesOnlyWhatBothCopiesLost) {
   const replay_file::ReadResult after = Read();
   EXPECT_FALSE(after.damaged);
   EXPECT_EQ(Names(after.replays), "D" + c.loads);
-  // The backup is the mended file, never the damaged one.
-  EXPECT_EQ(Names(replay_file::Read(file_damage::Read(backup)).replays), c.loads);
+  // The backup outlives the run's saves: it may hold what the damaged file lost.
+  EXPECT_EQ(file_damage::Read(backup), c.backup_set_aside ? "<missing>" : damaged_backup);
 }
 
 INSTANTIATE_TEST_SUITE_P(

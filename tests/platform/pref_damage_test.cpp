@@ -91,8 +91,10 @@ TEST_P(PrefDamageTest, LosesOnlyWhatBothCopiesLost) {
     return;
   }
   ASSERT_TRUE(store.Save());
-  // The save writes what loaded, and leaves the backup alone: it may hold what
-  // the damaged file lost.
+  store.SetInt("after", 2);
+  ASSERT_TRUE(store.Save());
+  // The saves write what loaded, and leave the backup alone for the run: it may
+  // hold what the damaged file lost.
   EXPECT_EQ(file_damage::Read(backup), c.backup_set_aside ? "<missing>" : backup_before);
   PrefStore reloaded(path_);
   EXPECT_EQ(reloaded.size(), store.size());

@@ -27,7 +27,6 @@ KeptFile::Loaded KeptFile::Load(Contents& contents) {
     loaded.from_backup = FillFromBackup(contents);
     return loaded;
   }
-  loaded.damaged = true;
   if (file.status == FileRead::Status::Unreadable) {
     contents.Clear();
     Log::Error(what_ + " " + path_ + " cannot be read (" + file.error + ")");
@@ -35,12 +34,12 @@ KeptFile::Loaded KeptFile::Load(Contents& contents) {
     switch (contents.Take(file.contents)) {
       case TextRead::kWhole:
         on_disk_ = std::move(file.contents);
-        loaded.damaged = false;
         return loaded;
       case TextRead::kPartly:
-        // What did read stays in place; the backup fills the rest and survives the
-        // next save, which writes the mended contents over this file.
+        // What did read stays in place; the backup fills the rest and outlives the
+        // saves of this run, which write the mended contents over this file.
         Log::Error(what_ + " " + path_ + " read only in part");
+        loaded.damaged = keep_backup_ = true;
         loaded.from_backup = FillFromBackup(contents);
         return loaded;
       case TextRead::kNot:
@@ -48,6 +47,7 @@ KeptFile::Loaded KeptFile::Load(Contents& contents) {
         break;
     }
   }
+  loaded.damaged = keep_backup_ = true;
   if (!SetAside(path_)) {
     may_write_ = false;
     Log::Error(what_ + " " + path_ + " could not be set aside; reading the backup and writing nothing this run");
@@ -94,7 +94,7 @@ bool KeptFile::Save(const std::string& text, std::string* error) {
     return false;
   }
   std::string backup_error;
-  if (on_disk_ && *on_disk_ != text && !KeepCopyAtomically(path_, backupPath(), &backup_error)) {
+  if (!keep_backup_ && on_disk_ && *on_disk_ != text && !KeepCopyAtomically(path_, backupPath(), &backup_error)) {
     Log::Warning(what_ + " backup not written: " + backup_error);
   }
   if (!WriteFileAtomically(path_, text, error)) return false;

@@ -3,8 +3,9 @@
 // previous good file as "<file>.bak"; a file that does not read (damaged, or not
 // readable at all) is set aside under "<file>.damaged" (numbered when that name is
 // taken, never overwritten) and the backup is read; a file that reads only in part
-// is filled from the backup, and the backup is not replaced by the next save, so a
-// value is lost only when both copies lost it. When the file cannot be set aside
+// is filled from the backup. Once a file was found damaged, no save of that run
+// (of this object) replaces the backup, so a value is lost only when both copies
+// lost it. When the file cannot be set aside
 // (a read-only folder) the backup is read into memory and nothing is written.
 // Start-up removes the temporary files that killed saves left beside the file.
 //
@@ -45,7 +46,8 @@ class KeptFile {
 
   // Reads the file into contents, setting aside what does not read.
   Loaded Load(Contents& contents);
-  // Writes text as the file, keeping the previous good file as the backup; false
+  // Writes text as the file, keeping the previous good file as the backup (unless
+  // a damaged file was found: then the backup stays as it is); false
   // (and the reason) when it fails or when the file may not be written this run.
   bool Save(const std::string& text, std::string* error = nullptr);
 
@@ -65,6 +67,8 @@ class KeptFile {
   // backup; none when no good file is there.
   std::optional<std::string> on_disk_;
   bool may_write_ = true;
+  // The file was found damaged: the backup stays as it is.
+  bool keep_backup_ = false;
 };
 
 }  // namespace platform
