@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "game_server_process.h"
 #include "online/online_call.h"
 #include "platform/core/log.h"
 #include "platform/net/length_prefix.h"
@@ -35,57 +36,6 @@ void Pump(asio::io_context& io, double seconds);
 
 using platform::net::RelayFrame;
 using platform::net::RelayOp;
-
-// The game-server program, listening on free ports, its output discarded.
-class ServerProcess {
- public:
-  ServerProcess() {
-    const char* path = std::getenv("GAME_SERVER");
-    const std::string program = path ? path : BUILD_DIR "/tools/game-server";
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(out[1], STDOUT_FILENO);
-      freopen("/dev/null", "w", stderr);
-      close(out[0]);
-      execl(program.c_str(), "game-server", "--port", "0", "--cloud-port", "0", "--seconds", "3600", nullptr);
-      _exit(127);
-    }
-    close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
-    if (std::fscanf(lines, "game-server kit=%d cloud=%d", &kit_port_, &cloud_port_) != 2) kit_port_ = 0;
-    std::fclose(lines);
-  }
-  ~ServerProcess() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  int kitPort() const { return kit_port_; }
-  // A line of /proc/<pid>/status in kB ("VmHWM" is the peak).
-  long StatusKb(const std::string& key) const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-      if (line.rfind(key + ":", 0) == 0) return std::atol(line.c_str() + key.size() + 1);
-    }
-    return -1;
-  }
-  bool alive() const { return kill(pid_, 0) == 0; }
-
- private:
-  pid_t pid_ = -1;
-  int kit_port_ = 0;
-  int cloud_port_ = 0;
-};
-
-// A player record whose unique id is the letter and number given.
-std::string Record(char kind, int number) {
-  char uniq[16];
-  std::snprintf(uniq, sizeof uniq, "%c%07d", kind, number % 10000000);
-  return std::string(uniq) + "1500" "000000000000" "1" "0000" "ENG" "100" + std::string(63, ' ');
-}
 
 // A raw peer: it writes frames itself and reads (and discards) what comes, or
 // never reads at all.
@@ -129,14 +79,6 @@ class Peer {
   asio::ip::tcp::socket socket_;
   std::array<char, 65536> buffer_{};
 };
-
-void RaiseFileLimit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-  }
-}
 
 // Runs the peers until nothing has arrived for a while: the server has sent
 // all it had queued.
