@@ -100,6 +100,35 @@ TEST_F(LobbyGame, AWithdrawnChallengeClosesBothPopupsAndALateAcceptIsIgnored) {
   EXPECT_EQ(bob.Scene(), kMenusScene);
 }
 
+TEST_F(LobbyGame, AChallengedPlayerWhoLeavesTheLobbyIsShownAsUnreachable) {
+  BothInLobby();
+  AliceChallengesBob();
+  EXPECT_FALSE(alice.Shown("requsetPlay_Tx/play_request_unreachable"));
+  bob.device.Run([] { NetConnector::instance()->SetNetConnection(ConnectionType::DISCONNECTED); });
+  ASSERT_TRUE(StepPlayers(both, [&] { return alice.Shown("requsetPlay_Tx/play_request_unreachable"); }, 300))
+      << "the challenge waits for a player who is gone";
+  EXPECT_FALSE(alice.Shown("requsetPlay_Tx/play_request_out"));
+  EXPECT_EQ(alice.Popup(), PopUpMenu::RequsetPlay_Tx) << "open until the challenger closes it";
+}
+
+TEST_F(LobbyGame, AChallengeToAPlayerListedOnlyThroughTheCloudSaysItCannotReachHim) {
+  BothInLobby();
+  // Bob's kit leaves the lobby; the cloud still lists him, but play requests
+  // travel on the kit alone.
+  bob.device.Run([] { NetworkManager::instance()->kit().Leave(); });
+  ASSERT_TRUE(StepPlayers(both, [&] {
+    return alice.device.Run([&] { return !NetConnector::instance()->CanReachPlayer(bob.device.Uniq()); });
+  }, 300));
+  ASSERT_TRUE(Lists(alice, "bob"));
+  const auto rows = alice.Rows();
+  ASSERT_TRUE(StepPlayers(both, [&] { return alice.Still(); }, 300));
+  ClickRow(alice, static_cast<int>(std::find(rows.begin(), rows.end(), "bob") - rows.begin()));
+  StepPlayers(both, [] { return false; }, 5);
+  EXPECT_EQ(alice.Popup(), PopUpMenu::RequsetPlay_Tx);
+  EXPECT_TRUE(alice.Shown("requsetPlay_Tx/play_request_unreachable"));
+  EXPECT_FALSE(alice.Shown("requsetPlay_Tx/play_request_out"));
+}
+
 TEST_F(LobbyGame, ALineTypedIntoTheChatReachesTheOtherPlayerAndEmptiesTheField) {
   BothInLobby();
   auto chat = [](LobbyPlayer& p) {

@@ -212,6 +212,37 @@ INSTANTIATE_TEST_SUITE_P(Priorities, SuspensionRule,
                                   std::to_string(static_cast<int>(info.param.kit_timeout));
                          });
 
+// With the kit time-out at its default 0, a second of silence from the opponent
+// releases both transports and has the cloud connect afresh, once until a clock
+// arrives again.
+TEST_F(NetConnectorTest, TheDefaultKitTimeoutHasASilentGameReconnectTheCloudOnce) {
+  platform::LogCapture log;
+  StartGameAgainstListener();
+  ASSERT_EQ(device->Run([] { return SessionManager::GetDisconnectionTimeoutTn(); }), 0.0f);
+  Listener peer(*world, "tnet:10", device->Uniq());
+  const auto cloud_up = [&] { return device->Run([] { return PhotonNetworkManager::instance()->IsConnected(); }); };
+  Seconds(3.0);
+  EXPECT_EQ(log.Count("ReconnNetwork"), 1u);
+  EXPECT_TRUE(device->Run([] { return NetConnector::instance()->has_network_reconn; }));
+  EXPECT_TRUE(StepUntil({device.get()}, cloud_up, 300)) << "the cloud connects again by itself";
+  Seconds(30.0);
+  EXPECT_EQ(log.Count("ReconnNetwork"), 1u) << "one request until a clock arrives";
+}
+
+TEST_F(NetConnectorTest, KeyUWritesTheKitsPlayerListToTheLog) {
+  StartGameAgainstListener();
+  Listener peer(*world, "tnet:10", device->Uniq());
+  ASSERT_TRUE(StepUntil({device.get()}, [&] {
+    return device->Run([] { return NetworkManager::instance()->kit().players().size() >= 3; });
+  }, 300));
+  platform::LogCapture log;
+  device->host().PressKey(platform::KeyCode::U);
+  device->host().Step();
+  EXPECT_TRUE(log.Contains(device->Record())) << "the own record";
+  EXPECT_TRUE(log.Contains(FakeRecord(kOpponent, "Listener"))) << "the opponent's";
+  EXPECT_TRUE(log.Contains(online::ServerRecord())) << "and the server's";
+}
+
 TEST_F(NetConnectorTest, AnOldOpponentCannotHaveTheKitSuspended) {
   device->Run([] {
     SessionManager::S().game_mode = GameMode::Online;
