@@ -57,7 +57,7 @@ class RelayHub {
     // How long a name stays bound to its token after its connection went.
     double name_hold_seconds = 600.0;
     // Bound names kept without a connection at most; the oldest go first.
-    size_t max_held_names = 20000;
+    size_t max_held_names = 100000;
     // Monotonic seconds; the steady clock unless a test sets one.
     std::function<double()> now;
   };
