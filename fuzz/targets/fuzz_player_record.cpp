@@ -8,7 +8,7 @@
 
 #include "device_per_run.h"
 #include "fuzz_check.h"
-#include "online/player_record.h"
+#include "session/player_record.h"
 #include "platform/core/utf8.h"
 #include "player_record_checks.h"
 #include "session/session_manager.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The phone's back key (Escape on a desktop) clicks the button on this object.
-#include "platform/runtime/component.h"
+#include "services/back_key_taker.h"
 
-class BackButton : public platform::Component {
+class BackButton : public BackKeyTaker {
  public:
   void Update() override;
 };

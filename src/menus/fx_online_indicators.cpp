@@ -1,14 +1,13 @@
 #include "menus/fx_online_indicators.h"
 
-#include "online/network_manager.h"
+#include "menus/menus_hooks.h"
 #include "platform/core/mathf.h"
 #include "platform/runtime/time.h"
 #include "platform/runtime/transform.h"
 #include "platform/ui/ui_widget.h"
 
 bool InterfaceOnline() {
-  const NetworkManager* kit = NetworkManager::instance();
-  return kit != nullptr && kit->status_online;
+  return hooks::Ask(MenusHooks::S().IsStatusOnline, false);
 }
 
 void fx_globe_rotation::Update() {

@@ -8,6 +8,8 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/single_instance.h"
 #include "platform/ui/ui_label.h"
+#include "session/country_language.h"
+#include "session/session_hooks.h"
 #include "session/session_manager.h"
 
 namespace {
@@ -23,6 +25,18 @@ std::string UpperCase(std::string_view text) {
 bool IsLanguage(int lang_id) { return lang_id >= 0 && lang_id < LangInternational::kLanguageCount; }
 
 }  // namespace
+
+LangInternational::LangInternational() {
+  if (!platform::DeviceContext::TryCurrent()) return;
+  SessionHooks::S().TranslateItemValue = [](std::string_view word_id) {
+    LangInternational* lang = instance();
+    return lang ? lang->TranslateItemValue(word_id) : std::string(word_id);
+  };
+}
+
+LangInternational::~LangInternational() {
+  if (platform::EndsLastInstance(*this)) SessionHooks::S().TranslateItemValue = nullptr;
+}
 
 void LangInternational::Awake() {
   if (!platform::ClaimSingleInstance(S().instance, *this)) return;
@@ -138,10 +152,7 @@ void LangInternational::ReportMissing(std::string_view word_id) {
 }
 
 LangInternational::LangID LangInternational::CountryCodeToLangId(const std::string& c_code) {
-  const std::string code = UpperCase(c_code);
-  if (code == "US") return LangID::ENG_US;
-  if (code == "RU") return LangID::RU_RU;
-  return LangID::NONE;
+  return country_language::LangOfCountry(c_code);
 }
 
 LangInternational::LangID LangInternational::SystemLanguageToLangId(std::string_view system_language) {

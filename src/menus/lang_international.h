@@ -13,6 +13,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/weak_ref.h"
+#include "types/lang_id.h"
 
 namespace platform {
 class UILabel;
@@ -22,7 +23,7 @@ class LangItem;
 class LangInternational : public platform::Component {
  public:
   // Also the index of a language's text in a row of the string table.
-  enum class LangID : int { NONE = -1, ENG_US = 0, RU_RU = 1, CN_CN = 2 };
+  using LangID = ::LangID;
   static constexpr int kLanguageCount = 3;
   // The folder of the string table below the assets.
   static constexpr const char* kStringsFolder = "strings";
@@ -40,6 +41,9 @@ class LangInternational : public platform::Component {
 
   // The first service parses the table and stays across scene loads; a later one
   // removes its object at once.
+  // Lends the session hub its translation; the last one to end takes it back.
+  LangInternational();
+  ~LangInternational() override;
   void Awake() override;
 
   // Parses the string table again from the assets.

@@ -8,13 +8,13 @@
 #include "menus/lang_international.h"
 #include "menus/menu_ai.h"
 #include "menus/menu_controller.h"
+#include "menus/menus_hooks.h"
 #include "menus/menu_game.h"
 #include "menus/menu_initial_settings.h"
 #include "menus/menu_main.h"
 #include "menus/menu_screen.h"
 #include "menus/menu_settings.h"
 #include "menus/scene_index.h"
-#include "online/net_connector.h"
 #include "platform/core/log.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/scene_manager.h"
@@ -234,7 +234,7 @@ void MenuManager::LoadLevel() {
   SetShown(load_level_screen, true);
   screen_ads_pending = true;
   if (AdManager* ads = AdManager::instance()) ads->AdShowFullscreen(1);
-  if (NetConnector* net = NetConnector::instance()) net->PrepareTimers();
+  hooks::Call(MenusHooks::S().PrepareTimers);
 }
 
 void MenuManager::AutomachStartGame(float time) {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "online/player_record.h"
+#include "session/player_record.h"
 #include "platform/core/utf8.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/transform.h"

@@ -10,13 +10,15 @@
 #include "online/online_services.h"
 #include "online/online_views.h"
 #include "online/photon_network_manager.h"
-#include "online/player_record.h"
+#include "session/player_record.h"
 #include "online/rfc_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/single_instance.h"
 #include "platform/runtime/time.h"
 #include "rules/chess_manager.h"
 #include "services/google_analytics.h"
+#include "menus/menus_hooks.h"
+#include "session/session_hooks.h"
 #include "session/session_manager.h"
 
 namespace {
@@ -99,6 +101,32 @@ std::string TranslatedWord(const std::string& word_id) {
 }
 
 }  // namespace
+
+NetConnector::NetConnector() {
+  if (!platform::DeviceContext::TryCurrent()) return;
+  SessionHooks& hooks = SessionHooks::S();
+  hooks.SetNetConnection = [](ConnectionType requested) {
+    if (NetConnector* net = instance()) net->SetNetConnection(requested);
+  };
+  hooks.OnRegistered = [] {
+    if (NetConnector* net = instance()) net->OnRegistered();
+  };
+  hooks.ChatMessageSend = [](const std::string& message, bool global_chat) {
+    if (NetConnector* net = instance()) net->ChatMessageSend(message, global_chat);
+  };
+  MenusHooks::S().PrepareTimers = [] {
+    if (NetConnector* net = instance()) net->PrepareTimers();
+  };
+}
+
+NetConnector::~NetConnector() {
+  if (!platform::EndsLastInstance(*this)) return;
+  SessionHooks& hooks = SessionHooks::S();
+  hooks.SetNetConnection = nullptr;
+  hooks.OnRegistered = nullptr;
+  hooks.ChatMessageSend = nullptr;
+  MenusHooks::S().PrepareTimers = nullptr;
+}
 
 void NetConnector::Awake() {
   if (platform::ClaimSingleInstance(S().instance, *this)) EnsureOnlineServices();

@@ -67,6 +67,9 @@ class NetConnector : public platform::Component {
   static NetConnector* instance() { return S().instance.get(); }
 
   static constexpr int kExecutionOrder = 800;
+  // Lends the session hub its calls; the last one to end takes them back.
+  NetConnector();
+  ~NetConnector() override;
   void Awake() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;

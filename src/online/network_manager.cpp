@@ -5,12 +5,14 @@
 
 #include "online/net_connector.h"
 #include "online/network_loops.h"
-#include "online/player_record.h"
+#include "session/player_record.h"
 #include "online/rfc_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/single_instance.h"
 #include "platform/runtime/time.h"
 #include "platform/runtime/world.h"
+#include "menus/menus_hooks.h"
+#include "session/session_hooks.h"
 #include "session/session_manager.h"
 
 namespace {
@@ -29,9 +31,23 @@ constexpr int kSpareMatchingChannel = 5;
 
 }  // namespace
 
-NetworkManager::NetworkManager() : loops_(std::make_shared<Loops>()) {}
+NetworkManager::NetworkManager() : loops_(std::make_shared<Loops>()) {
+  if (!platform::DeviceContext::TryCurrent()) return;
+  SessionHooks::S().SetServerIpPredefined = [](const std::string& main_ip, const std::string& backup_ip) {
+    if (NetworkManager* network = instance()) network->SetServerIpPredefined(main_ip, backup_ip);
+  };
+  MenusHooks::S().IsStatusOnline = [] {
+    const NetworkManager* network = instance();
+    return network != nullptr && network->status_online;
+  };
+}
 
-NetworkManager::~NetworkManager() { StopLoops(); }
+NetworkManager::~NetworkManager() {
+  StopLoops();
+  if (!platform::EndsLastInstance(*this)) return;
+  SessionHooks::S().SetServerIpPredefined = nullptr;
+  MenusHooks::S().IsStatusOnline = nullptr;
+}
 
 void NetworkManager::Awake() {
   if (!platform::ClaimSingleInstance(S().instance, *this)) return;

@@ -35,6 +35,7 @@ class NetworkManager : public platform::Component {
   static NetworkManager* instance() { return S().instance.get(); }
 
   static constexpr int kExecutionOrder = 850;
+  // Also lends the session hub its predefined servers; the last one to end takes them back.
   NetworkManager();
   ~NetworkManager() override;
   void Awake() override;

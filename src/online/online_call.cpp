@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "online/player_record.h"
+#include "session/player_record.h"
 
 namespace online {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "online/player_record.h"
+#include "session/player_record.h"
 #include "online/transport_adapter.h"
 #include "platform/core/log.h"
 #include "platform/runtime/world.h"

@@ -18,6 +18,7 @@
 #include "platform/runtime/weak_ref.h"
 #include "chess/fen.h"
 #include "chess/position.h"
+#include "types/chess_manager_state.h"
 #include "types/engine_answer_receiver.h"
 #include "types/game_condition.h"
 
@@ -76,12 +77,7 @@ class ChessManager : public platform::Component, public EngineAnswerReceiver {
   };
 
   // Class-wide state; read by other subsystems without an instance.
-  struct State {
-    std::string fen;
-    GameCondition game_condition = GameCondition::OK;
-    // The game was continued from the saved game; it is not offered as a replay.
-    bool isGameContinued = false;
-  };
+  using State = ChessManagerState;
   static State& S() { return platform::ClassState<State>(); }
 
   // Components of the game scene this one works with; set by the scene.

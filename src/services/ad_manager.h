@@ -20,6 +20,9 @@ class AdManager : public platform::Component {
   static State& S() { return platform::ClassState<State>(); }
   static AdManager* instance() { return S().instance.get(); }
 
+  // Lends the session hub its calls; the last one to end takes them back.
+  AdManager();
+  ~AdManager() override;
   // A duplicate removes only itself; the object it sits on stays.
   void Awake() override;
 

@@ -21,6 +21,9 @@ class GoogleAnalytics : public platform::Component {
   static State& S() { return platform::ClassState<State>(); }
   static GoogleAnalytics* instance() { return S().instance.get(); }
 
+  // Lends the session hub its screen log; the last one to end takes it back.
+  GoogleAnalytics();
+  ~GoogleAnalytics() override;
   // A duplicate removes its whole object at once.
   void Awake() override;
   void Update() override;

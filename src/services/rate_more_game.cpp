@@ -1,13 +1,13 @@
 #include "services/rate_more_game.h"
 
-#include "menus/back_button.h"
 #include "platform/runtime/input.h"
 #include "platform/runtime/world.h"
+#include "services/back_key_taker.h"
 #include "services/vireo_sdk.h"
 
 void RateMoreGame::Update() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
-  if (platform::FindObjectOfType<BackButton>() != nullptr) return;  // a shown way back takes the key
+  if (platform::FindObjectOfType<BackKeyTaker>() != nullptr) return;  // a shown way back takes the key
   OnQuit();
 }
 

@@ -2,9 +2,9 @@
 // the rate prompt.
 #include <string>
 
-#include "online/net_connector.h"
 #include "platform/core/log.h"
 #include "session/display_text.h"
+#include "session/session_hooks.h"
 #include "session/session_manager.h"
 #include "session/session_store.h"
 #include "session/stored_ranges.h"
@@ -49,7 +49,7 @@ std::string SessionManager::ChatInput(const std::string& input) {
       display_text::WithSpacesForControls(display_text::WithoutMarkup(display_text::CutInput(input)));
   const char* separator = s.game_in_progress ? ": [-][ffffcc]" : ": [-][213033]";
   std::string line = "[739E0E]" + s.player_name + separator + text + "[-]";
-  if (NetConnector* net = NetConnector::instance()) net->ChatMessageSend(line, !s.game_in_progress);
+  hooks::Call(SessionHooks::S().ChatMessageSend, line, !s.game_in_progress);
   return line;
 }
 

@@ -3,11 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "menus/lang_international.h"
-#include "online/net_connector.h"
 #include "platform/core/log.h"
 #include "platform/runtime/application.h"
-#include "services/ad_manager.h"
+#include "session/player_record.h"
+#include "session/session_hooks.h"
 #include "session/session_manager.h"
 #include "session/session_store.h"
 
@@ -32,8 +31,8 @@ void ChooseSide() {
 // English text while no language service or word is there.
 std::string NumberedName(std::string_view word_id, std::string_view english, int number) {
   std::string text(english);
-  if (LangInternational* lang = LangInternational::instance()) {
-    std::string translated = lang->TranslateItemValue(word_id);
+  if (const auto& translate = SessionHooks::S().TranslateItemValue) {
+    std::string translated = translate(word_id);
     if (translated != word_id) text = std::move(translated);
   }
   const size_t at = text.find("{0}");
@@ -67,14 +66,13 @@ bool WantsServerEngine() {
 }
 
 void ChooseConnectionForGame() {
-  NetConnector* net = NetConnector::instance();
-  if (!net) return;
+  const auto& set_connection = SessionHooks::S().SetNetConnection;
+  if (!set_connection) return;
   GameMode mode = SessionManager::S().game_mode;
   if (mode == GameMode::Online) {
-    net->SetNetConnection(ConnectionType::Online);
+    set_connection(ConnectionType::Online);
   } else if (mode == GameMode::OneP || mode == GameMode::Loaded) {
-    net->SetNetConnection(WantsServerEngine() ? ConnectionType::AICLOUD
-                                              : ConnectionType::DISCONNECTED);
+    set_connection(WantsServerEngine() ? ConnectionType::AICLOUD : ConnectionType::DISCONNECTED);
   }
 }
 
@@ -143,25 +141,21 @@ void SessionManager::OnGameStart() {
   s.draw_offer_income = 0;
   s.draw_offer_outcome = 0;
   s.game_in_progress = true;
-  if (AdManager* ads = AdManager::instance()) ads->AdsCache(2, false);
-  s.player_raw = NetConnector::RawPlayerName();
+  hooks::Call(SessionHooks::S().AdsCache, 2, false);
+  s.player_raw = player_record::Build();
 }
 
 void SessionManager::OnMainMenu() {
   State& s = S();
   SetGamePowersaving(false);
   s.game_in_progress = false;
-  if (AdManager* ads = AdManager::instance()) {
-    ads->AdsBannerShow(true);
-    if (s.registered) ads->AdsCache(1, false);
-  }
+  hooks::Call(SessionHooks::S().AdsBannerShow, true);
+  if (s.registered) hooks::Call(SessionHooks::S().AdsCache, 1, false);
   Prefs().SetInt("pref_cam_3dMode", s.pref_cam_3dMode);
   Prefs().SetInt("pref_cam_portraitMode", s.pref_cam_portraitMode);
   Prefs().SetInt("pref_lobby_chatmode", s.pref_lobby_chatmode);
   Flush();
-  if (NetConnector* net = NetConnector::instance()) {
-    net->SetNetConnection(ConnectionType::DISCONNECTED);
-  }
+  hooks::Call(SessionHooks::S().SetNetConnection, ConnectionType::DISCONNECTED);
 }
 
 void SessionManager::SetGamePowersaving(bool state) {

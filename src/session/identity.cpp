@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "menus/lang_international.h"
 #include "platform/core/log.h"
+#include "session/country_language.h"
 #include "session/display_text.h"
 #include "session/session_manager.h"
 #include "session/session_store.h"
@@ -153,7 +153,7 @@ void SessionManager::SetLangSelected(int lang_id) {
 void SessionManager::CountryLangExistance() {
   State& s = S();
   if (IsLocAvailable()) {
-    s.country_lang_exist = LangInternational::IsCountryCodeHasLang(s.location_code) ? 1 : 0;
+    s.country_lang_exist = country_language::LangOfCountry(s.location_code) != LangID::NONE ? 1 : 0;
   } else {
     s.country_lang_exist = s.lang == "RUS" || s.lang == "ENG" ? 1 : 0;
   }
@@ -165,8 +165,8 @@ bool SessionManager::IsLangNeedChange() {
   const State& s = S();
   if (GetLangSelected() == -1) return true;
   if (s.country_lang_exist == 1 || !IsLocAvailable()) return false;
-  LangInternational::LangID country_lang = LangInternational::CountryCodeToLangId(s.location_code);
-  if (country_lang == LangInternational::LangID::NONE) return false;
+  LangID country_lang = country_language::LangOfCountry(s.location_code);
+  if (country_lang == LangID::NONE) return false;
   return static_cast<int>(country_lang) != GetLangSelected();
 }
 

@@ -6,15 +6,18 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "rules/chess_manager.h"
 #include "session/session_manager.h"
 #include "session/session_store.h"
 #include "session/stored_ranges.h"
+#include "types/chess_manager_state.h"
 
 using session_store::Flush;
 using session_store::Prefs;
 
 namespace {
+
+// The condition the rules core set for the current game.
+GameCondition CurrentGameCondition() { return platform::ClassState<ChessManagerState>().game_condition; }
 
 constexpr float kRatingFactor = 15.0f;
 constexpr int kLargestChange = 50;
@@ -58,7 +61,7 @@ void CountOnlineResult(float outcome) {
   CountOutcome(outcome, s.wins_online, s.draws_online, s.looses_online, "_online");
   Prefs().SetInt("record_onlineEnded", 1);
   s.record_onlineEnded = 1;
-  SessionManager::SetLanpRecord(ChessManager::GetGameConditions() !=
+  SessionManager::SetLanpRecord(CurrentGameCondition() !=
                                 GameCondition::PLAYER_DISCONNECTED);
   SessionManager::SetResRecord(!SessionManager::PaneltyCondition());
 }
@@ -92,7 +95,7 @@ int SessionManager::RatingStats(float outcome, bool penalty) {
 
 bool SessionManager::PaneltyCondition() {
   return S().game_mode == GameMode::Online &&
-         ChessManager::GetGameConditions() == GameCondition::PLAYER_RESIGNED;
+         CurrentGameCondition() == GameCondition::PLAYER_RESIGNED;
 }
 
 void SessionManager::OnGameDone(float game_outcome) {

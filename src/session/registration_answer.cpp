@@ -8,11 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "online/net_connector.h"
-#include "online/network_manager.h"
 #include "platform/core/log.h"
-#include "services/ad_manager.h"
-#include "services/google_analytics.h"
+#include "session/session_hooks.h"
 #include "session/session_manager.h"
 #include "session/display_text.h"
 #include "session/session_store.h"
@@ -90,9 +87,7 @@ void ApplyServerAddresses(const Answer& a) {
   std::string main_ip = a.Str("server_main_ip");
   std::string backup_ip = a.Str("server_backup_ip");
   if (main_ip.empty() || backup_ip.empty()) return;
-  if (NetworkManager* network = NetworkManager::instance()) {
-    network->SetServerIpPredefined(main_ip, backup_ip);
-  }
+  hooks::Call(SessionHooks::S().SetServerIpPredefined, main_ip, backup_ip);
 }
 
 void ApplyChatRules(const Answer& a) {
@@ -192,14 +187,11 @@ void ApplyKeptValues(const Answer& a) {
 }
 
 void TellOtherServices(bool photon) {
-  if (NetConnector* net = NetConnector::instance()) net->OnRegistered();
-  if (GoogleAnalytics* analytics = GoogleAnalytics::instance()) {
-    analytics->LogScreen(std::string("REG_SUCCESSFULL ") + (photon ? "True" : "False"));
-  }
-  if (AdManager* ads = AdManager::instance()) {
-    ads->AdInit();
-    ads->AdsCache(SessionManager::S().game_in_progress ? 2 : 1, true);
-  }
+  const SessionHooks& hooks = SessionHooks::S();
+  hooks::Call(hooks.OnRegistered);
+  hooks::Call(hooks.LogScreen, std::string("REG_SUCCESSFULL ") + (photon ? "True" : "False"));
+  hooks::Call(hooks.AdInit);
+  hooks::Call(hooks.AdsCache, SessionManager::S().game_in_progress ? 2 : 1, true);
 }
 
 void ApplyLastFlags(const Answer& a) {

@@ -19,7 +19,7 @@
 #include "online/net_connector.h"
 #include "online/network_manager.h"
 #include "online/photon_network_manager.h"
-#include "online/player_record.h"
+#include "session/player_record.h"
 #include "online/rfc_manager.h"
 #include "online/server/game_server.h"
 #include "platform/host/headless_host.h"

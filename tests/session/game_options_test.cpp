@@ -1,6 +1,7 @@
 // Options of the next game, the game start and the main menu, and the log queue.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "online/net_connector.h"
@@ -168,11 +169,14 @@ class GameStartConnectionTest : public GameOptionsTest,
  protected:
   void SetUp() override {
     GameOptionsTest::SetUp();
-    NetConnector::S().instance = platform::WeakRef<NetConnector>(net_);
+    // Made on the test's device, so it lends the hub its calls there.
+    net_holder_ = std::make_unique<NetConnector>();
+    NetConnector::S().instance = platform::WeakRef<NetConnector>(net());
     s().registered = true;
-    net_.connection_current = ConnectionType::Lobby;
+    net().connection_current = ConnectionType::Lobby;
   }
-  NetConnector net_;
+  NetConnector& net() { return *net_holder_; }
+  std::unique_ptr<NetConnector> net_holder_;
 };
 
 TEST_P(GameStartConnectionTest, AsksForTheServerEngineOnlyWhenItPlays) {
@@ -182,7 +186,7 @@ TEST_P(GameStartConnectionTest, AsksForTheServerEngineOnlyWhenItPlays) {
   s().defauilt_ai_level = c.level;
   s().engine_default_overrideLevel = c.override_level;
   SessionManager::OnGameStart();
-  EXPECT_EQ(net_.GetConnectionType(), c.expected);
+  EXPECT_EQ(net().GetConnectionType(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 
 #include "online/chat_line.h"
 #include "online/online_call.h"
-#include "online/player_record.h"
+#include "session/player_record.h"
 #include "platform/core/log.h"
 
 using online::MakeCall;

@@ -1,6 +1,7 @@
 #pragma once
 // The rule for process-wide services: the first instance is kept across scene
 // loads; a later one removes its whole object at once and gets no further calls.
+#include "platform/runtime/device_context.h"
 #include "platform/runtime/weak_ref.h"
 #include "platform/runtime/world.h"
 
@@ -18,6 +19,17 @@ bool ClaimSingleInstance(WeakRef<T>& instance, T& self) {
   instance = WeakRef<T>(self);
   DontDestroyOnLoad(self.gameObject());
   return true;
+}
+
+// For the destructor of a single-instance class that lends calls to the layers
+// below it: true when no other instance of the class is kept, so the calls are
+// withdrawn; false for a duplicate going away while the kept instance lives on.
+// Without a current device the calls are gone with it.
+template <class T>
+bool EndsLastInstance(const T& self) {
+  if (!DeviceContext::TryCurrent()) return false;
+  const T* kept = T::instance();
+  return kept == nullptr || kept == &self;
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "online/player_record.h"
+#include "session/player_record.h"
 
 #include <algorithm>
 #include <charconv>
