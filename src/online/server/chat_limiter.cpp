@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "online/player_record.h"
+#include "session/player_record.h"
 #include "platform/core/log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "online/player_record.h"
+#include "session/player_record.h"
 
 namespace matching {
 
