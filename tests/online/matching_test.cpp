@@ -2,6 +2,7 @@
 // paired with whom when players quit, cancel, leave the matching channel, ask on
 // sides or with filters that do not fit, when a copy of a request comes late,
 // and when the server's connections drop under a waiting player.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,22 @@ TEST_F(MatchingRules, TheGameHasTheSidesAskedForAndTheLowestTimesBothAccept) {
     EXPECT_EQ(m->movemax, 3);
   }
   EXPECT_EQ(b.catcher.pcount, 2) << "the server counts who waits";
+}
+
+TEST_F(MatchingRules, ASearcherIsNeitherInTheLobbyNorChallengedThere) {
+  Searcher a(world, "ann", 71), lobby(world, "lou", 72);
+  ASSERT_TRUE(Step({&a, &lobby}, [&] { return a.device->Registered() && lobby.device->Registered(); }, 900));
+  lobby.device->Run([] { NetConnector::instance()->SetNetConnection(ConnectionType::Lobby); });
+  a.Search();
+  ASSERT_TRUE(Step({&a, &lobby}, [&] { return a.OnFile(); }));
+  const std::string a_id = a.Uniq();
+  const auto in_room = [&](const std::string& room) {
+    const auto players = world.kit.Players(room);
+    return std::any_of(players.begin(), players.end(), [&](const auto& p) { return p.name.rfind(a_id, 0) == 0; });
+  };
+  EXPECT_FALSE(in_room("tnet:1")) << "the kit's lobby channel";
+  EXPECT_TRUE(in_room("tnet:5")) << "the matching channel";
+  EXPECT_FALSE(lobby.device->Run([&] { return NetConnector::instance()->CanReachPlayer(a_id); }));
 }
 
 TEST_F(MatchingRules, ALateCopyOfAMatchedRequestDoesNotQueueItsPlayerAgain) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "session/player_record.h"
-#include "platform/core/log.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ bool ChatLimiter::Allow(const std::string& sender, double now) {
   }
   if (!b.held) {
     b.held = true;
-    platform::Log::Warning("game-server: lobby chat of " + player_record::CleanText(sender) + " held back (more than " +
+    held_log_.Warning("game-server: lobby chat of " + player_record::CleanText(sender) + " held back (more than " +
                            std::to_string(settings_.burst) + " lines at once, then one per " +
                            Seconds(settings_.refill_seconds) + " s)");
   }

@@ -1,9 +1,12 @@
 #pragma once
 // Lobby chat per sender at the stand-in server: a sender may send `burst` lines
 // at once and one more every `refill_seconds`; lines beyond that are dropped, and
-// the first line dropped in a run says so in the log.
+// the first line dropped in a run says so in the log (many senders at once
+// write at most one line every few seconds).
 #include <map>
 #include <string>
+
+#include "platform/core/rate_limited_log.h"
 
 class ChatLimiter {
  public:
@@ -27,4 +30,5 @@ class ChatLimiter {
 
   Settings settings_;
   std::map<std::string, Bucket> buckets_;
+  platform::RateLimitedLog held_log_{5.0};
 };
