@@ -94,7 +94,7 @@ MenuReplay& BuildMenuReplayWidgets(MenuSceneParts& parts, MenuScreen& screen) {
 
   // Shown by the list when the file was damaged.
   const auto note = [&panel](const char* word_id) {
-    GameObject& label = w::Text(word_id, panel, {0.0f, 410.0f}, kRowFont).gameObject();
+    GameObject& label = w::Text(word_id, panel, {0.0f, -40.0f}, w::kTextFont).gameObject();
     label.SetActive(false);
     return Widget(label);
   };
