@@ -69,7 +69,7 @@ TEST_F(AtomicFileTest, AFailedReplaceReportsWhyAndLeavesNoTemporaryFile) {
 }
 
 // A killed save leaves its temporary file; the next start removes those of writers
-// that are gone (or of this process), and nothing else.
+// that are gone, and nothing else.
 TEST_F(AtomicFileTest, LeftoverTemporariesOfWritersThatAreGoneAreRemoved) {
   const std::string path = (dir_ / "prefs.xml").string();
   ASSERT_TRUE(WriteFileAtomically(path, "kept"));
@@ -77,11 +77,11 @@ TEST_F(AtomicFileTest, LeftoverTemporariesOfWritersThatAreGoneAreRemoved) {
   if (gone == 0) ::_exit(0);
   ::waitpid(gone, nullptr, 0);
   const std::vector<std::string> leftovers = {
-      "prefs.xml.tmp." + std::to_string(gone) + ".a1B2c3",      // a writer that is gone
-      "prefs.xml.tmp." + std::to_string(::getpid()) + ".zzzzzz",  // this process, before it started
-      "prefs.xml.tmp.Q9w8E7",                                      // a writer that marked no process
+      "prefs.xml.tmp." + std::to_string(gone) + ".a1B2c3",  // a writer that is gone
+      "prefs.xml.tmp.Q9w8E7",                                  // a writer that marked no process
   };
   const std::vector<std::string> others = {
+      "prefs.xml.tmp." + std::to_string(::getpid()) + ".zzzzzz",  // a save of this process under way
       "prefs.xml.tmp.1.abcdef",        // a writer that still runs (init)
       "prefs.xml.tmp.notarandompart",  // not a temporary of a save
       "other.xml.tmp.Q9w8E7",          // beside another file

@@ -90,8 +90,8 @@ bool IsLeftover(std::string_view rest) {
   const std::string_view digits = rest.substr(0, dot);
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
   if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return false;
-  // A save of this process never overlaps its start; another live writer keeps its file.
-  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+  // A writer that still runs (this process included) keeps its file.
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace

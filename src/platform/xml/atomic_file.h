@@ -20,8 +20,8 @@ bool KeepCopyAtomically(const std::string& from_path, const std::string& to_path
                         std::string* error = nullptr);
 
 // Removes the temporary files that writes of path (and copies to it) left behind
-// when their process was killed: those of this process and of processes that no
-// longer run. Returns how many it removed.
+// when their process was killed: those of processes that no longer run. Returns
+// how many it removed.
 int RemoveLeftoverTemporaries(const std::string& path);
 
 // The whole file, or nothing when it cannot be read.

@@ -66,7 +66,7 @@ bool KeptFile::FillFromBackup(Contents& contents) {
     Log::Warning(what_ + " " + path_ + ": read the backup " + backup);
     return true;
   }
-  // A damaged backup is kept too: the second save from now would replace it.
+  // A damaged backup is kept too: a later run's saves would replace it.
   Log::Error(what_ + " backup " + backup + (read == TextRead::kPartly ? " read only in part" : " does not read") +
              (file.status == FileRead::Status::Unreadable ? " (" + file.error + ")" : ""));
   if (may_write_) SetAside(backup);
