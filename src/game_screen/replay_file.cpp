@@ -79,8 +79,9 @@ class FieldReader {
   }
   void Float(const char* name, float& out) {
     if (!x_.Has(name)) return;
+    // A number beyond a float's range would turn infinite, which no file holds.
     auto v = x_.Float(name);
-    if (v && std::isfinite(*v)) out = static_cast<float>(*v); else Fail(name);
+    if (v && std::isfinite(static_cast<float>(*v))) out = static_cast<float>(*v); else Fail(name);
   }
   void List(const char* name, std::vector<std::string>& out) {
     if (!x_.Has(name)) return;
