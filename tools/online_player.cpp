@@ -4,12 +4,14 @@
 //                 [--seconds S]
 // Registers with the game server and, G times in a row (default 1), asks for an
 // automatic match on its side, plays its scripted moves when it is to move, and
-// sends one in-game chat line after the opponent's first move. After each game
-// it prints "result <condition> <fen>" and "chat <last chat line>"; once the
-// opponent's disconnection indicator shows it prints "indicator opponent". With
+// sends one in-game chat line after the opponent's first move. It prints "game
+// started" when a game begins, and after each game "result <condition> <fen>"
+// and "chat <last chat line>"; once the game screen's disconnection indicator
+// shows it prints "indicator own" or "indicator opponent". With
 // --quit-after it drops dead (no goodbye) once K of its moves are confirmed. It
 // exits 0 when all games have ended and 1 when they have not within S seconds
 // (default 60).
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -145,15 +147,18 @@ class Player {
     if (!StepUntil([&] { return match_.own_side != 0; })) return Fail("no match");
     if (match_.own_side != options_.side) return Fail("matched on the other side");
     StartGame();
+    Print("game started");
     size_t next = 0;
-    bool chat_sent = false, indicator_seen = false;
+    bool chat_sent = false;
+    std::array<bool, 2> indicator_seen{};
     while (!Expired()) {
       Step();
       ChessManager* chess = host_->Run([] { return platform::FindObjectOfType<ChessManager>(); });
       if (chess == nullptr) continue;
-      if (!indicator_seen && OpponentIndicatorShown()) {
-        indicator_seen = true;
-        Print("indicator opponent");
+      for (int slot : {0, 1}) {
+        if (indicator_seen[slot] || !IndicatorShown(slot)) continue;
+        indicator_seen[slot] = true;
+        Print(slot == 0 ? "indicator own" : "indicator opponent");
       }
       if (host_->Run([&] { return chess->GetGameOver(); })) break;
       // After the opponent's first move the opponent is surely in the game's room.
@@ -183,10 +188,12 @@ class Player {
     return 0;
   }
 
-  bool OpponentIndicatorShown() {
-    return host_->Run([] {
+  // The game screen's disconnection indicator of a slot: 0 own, 1 the opponent's.
+  bool IndicatorShown(int slot) {
+    return host_->Run([slot] {
       const PlayMenuManager* menu = PlayMenuManager::instance();
-      const platform::GameObject* indicator = menu ? menu->offlineIndicator_root[1].get() : nullptr;
+      const platform::GameObject* indicator =
+          menu ? menu->offlineIndicator_root[static_cast<size_t>(slot)].get() : nullptr;
       return indicator != nullptr && indicator->activeSelf();
     });
   }

@@ -97,7 +97,7 @@ platform::net::RemoteCall LevelRequest(const std::string& uniq, const std::strin
   return MakeCall("MoveRequest2", 3, 9, 1, fen, uniq, std::string());
 }
 
-TEST(ServerEngines, ASearchRunsOnAWorkerWhileOtherPlayersAreServed) {
+TEST(ServerEngines, ASearchRunsOnAWorkerThreadWhileOtherPlayersAreServed) {
   PostedWorld world;
   const std::string thinker_id = "THNKx810", other_id = "OTHRx810";
   Peer thinker(world.net, FakeRecord(thinker_id, "Thinker"), "tnet:3");

@@ -59,6 +59,13 @@ class Child {
     for (std::string l = Line(); !l.empty(); l = Line()) lines.push_back(l);
     return lines;
   }
+  // The next line that starts with `prefix`; "" at the end of the output.
+  std::string LineStarting(const std::string& prefix) {
+    for (std::string l = Line(); !l.empty(); l = Line()) {
+      if (l.rfind(prefix, 0) == 0) return l;
+    }
+    return "";
+  }
   int Wait() {
     if (pid_ <= 0) return status_;
     int status = 0;
@@ -107,6 +114,8 @@ class StandInServer {
     ok_ = std::sscanf(listening.c_str(), "game-server kit=%d cloud=%d", &kit, &cloud) == 2;
   }
   bool ok() const { return ok_; }
+  // The server process ends; its connections close.
+  void Kill() { process_.reset(); }
   // An online-player's arguments for this server.
   std::vector<std::string> Player(const char* side, const char* moves, std::vector<std::string> extra = {}) const {
     std::vector<std::string> args{Tool("online-player"), "--side", side, "--moves", moves,
@@ -223,6 +232,25 @@ TEST(TcpOnlineGame, APlayerWhoDropsDeadIsShownAsGoneAndLosesByDisconnection) {
   EXPECT_FALSE(All(black_out, "indicator opponent").empty()) << "the game screen showed the opponent as gone";
   const std::string result = Find(black_out, "result ");
   EXPECT_EQ(result.substr(0, result.find(' ')), "6") << result << ": the opponent's disconnection";
+}
+
+// The server goes away mid-game: both players see their own indicator and the
+// game ends as their own disconnection once the server's time-out passes.
+TEST(TcpOnlineGame, WhenTheServerGoesBothPlayersAreShownTheirOwnDisconnection) {
+  StandInServer server({"--answer", "disconnection_timeout_self=10"});
+  ASSERT_TRUE(server.ok());
+  Child white(server.Player("white", kFoolsMateWhite));
+  Child black(server.Player("black", kFoolsMateBlack));
+  ASSERT_FALSE(white.LineStarting("game started").empty());
+  ASSERT_FALSE(black.LineStarting("game started").empty());
+  server.Kill();
+  for (Child* player : {&white, &black}) {
+    const auto out = player->AllLines();
+    EXPECT_EQ(player->Wait(), 0) << Find(out, "failed ");
+    EXPECT_FALSE(All(out, "indicator own").empty()) << "the game screen showed the own connection as lost";
+    const std::string result = Find(out, "result ");
+    EXPECT_EQ(result.substr(0, result.find(' ')), "4") << result << ": the own disconnection";
+  }
 }
 
 }  // namespace
