@@ -21,6 +21,7 @@ namespace {
 // Process-wide services the game scene uses; each lives on its own object, since
 // a duplicate removes its whole object when an earlier scene already made one.
 void AddServices() {
+  AddLocalization(true);
   GameObject::Create("NetConnector").AddComponent<NetConnector>();
   GameObject::Create("ReplayManager").AddComponent<ReplayManager>();
   AddServiceObjects();

@@ -17,6 +17,7 @@
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/sound_panel_fx.h"
+#include "menus/back_button.h"
 #include "menus/lang_item.h"
 #include "menus/menu_settings.h"
 #include "menus/view_group_button.h"
@@ -319,7 +320,8 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   GameObject& offline = Node("gamePause_set_offline", pause.transform());
   m.gamePause_set_offline = offline;
   Transform& off = offline.transform();
-  Button("button_resume", off, "hud_resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
+  Button("button_resume", off, "hud_resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360)
+      .AddComponent<BackButton>();
   Button("button_restart", off, "hud_restart", 0.0f, 200.0f, [&m] { m.OnButtonRestart(); }, 360);
   GameObject& draw = Button("button_draw", off, "hud_draw", 0.0f, 100.0f, [&m] { m.OnButtonDraw(); }, 360);
   Icon("icon_draw", draw.transform(), "gfx_draw", 40, -140.0f);
@@ -332,7 +334,8 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   GameObject& online = Node("gamePause_set_online", pause.transform(), 0.0f, 0.0f, false);
   m.gamePause_set_online = online;
   Transform& on = online.transform();
-  Button("button_resume", on, "hud_resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360);
+  Button("button_resume", on, "hud_resume", 0.0f, 300.0f, [&m] { m.OnButtonResume(); }, 360)
+      .AddComponent<BackButton>();
   m.button_offerDraw = Button("button_offerDraw", on, "hud_offer_draw", 0.0f, 150.0f, [&m] { m.OnButtonOfferDraw(); }, 360);
   Icon("icon_draw", m.button_offerDraw->transform(), "gfx_draw", 40, -140.0f);
   GameObject& resign_online =
@@ -356,7 +359,8 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   options.opt_ShowMoves = w::Toggle("opt_ShowMoves", settings, {0.0f, 160.0f}, "settings_show_moves", 0, {});
   options.opt_CheckMoves = w::Toggle("opt_CheckMoves", settings, {0.0f, 70.0f}, "settings_confirm_move", 0, {});
   m.menuSettings = options;
-  Button("button_settingsBack", settings.transform(), "hud_back", 0.0f, -500.0f, [&m] { m.OnButtonSettingsBack(); });
+  Button("button_settingsBack", settings.transform(), "hud_back", 0.0f, -500.0f, [&m] { m.OnButtonSettingsBack(); })
+      .AddComponent<BackButton>();
 }
 
 GameObject& Popup(const std::string& name, Transform& ui) {
@@ -368,27 +372,33 @@ GameObject& Popup(const std::string& name, Transform& ui) {
 
 void BuildPopups(PlayMenuManager& m, Transform& ui) {
   GameObject& draw_out = Popup("gamePause_DrawRequest_out", ui);
-  Button("button_drawCancel", draw_out.transform(), "hud_cancel", 0.0f, -100.0f, [&m] { m.OnButtonDrawCancel(); });
+  Button("button_drawCancel", draw_out.transform(), "hud_cancel", 0.0f, -100.0f, [&m] { m.OnButtonDrawCancel(); })
+      .AddComponent<BackButton>();
   GameObject& draw_in = Popup("gamePause_DrawRequest_in", ui);
   Button("button_drawAccept", draw_in.transform(), "hud_accept", -130.0f, -100.0f, [&m] { m.OnButtonDrawAccept(); });
-  Button("button_drawReject", draw_in.transform(), "hud_reject", 130.0f, -100.0f, [&m] { m.OnButtonDrawReject(); });
+  Button("button_drawReject", draw_in.transform(), "hud_reject", 130.0f, -100.0f, [&m] { m.OnButtonDrawReject(); })
+      .AddComponent<BackButton>();
   GameObject& draw_reject = Popup("gamePause_DrawRequest_reject", ui);
-  Button("button_ok", draw_reject.transform(), "OK", 0.0f, -100.0f, [&m] { m.OnButtonResume(); });
+  Button("button_ok", draw_reject.transform(), "OK", 0.0f, -100.0f, [&m] { m.OnButtonResume(); })
+      .AddComponent<BackButton>();
   m.gamePause_DrawRequest_out = draw_out;
   m.gamePause_DrawRequest_in = draw_in;
   m.gamePause_DrawRequest_reject = draw_reject;
 
   GameObject& rematch_out = Popup("gamePause_RematchRequest_out", ui);
   Button("button_rematchCancel", rematch_out.transform(), "hud_cancel", 0.0f, -100.0f,
-         [&m] { m.OnButtonRematchCancel(); });
+         [&m] { m.OnButtonRematchCancel(); })
+      .AddComponent<BackButton>();
   GameObject& rematch_in = Popup("gamePause_RematchRequest_in", ui);
   Button("button_rematchAccept", rematch_in.transform(), "hud_accept", -130.0f, -100.0f,
          [&m] { m.OnButtonRematchAccept(); });
   Button("button_rematchReject", rematch_in.transform(), "hud_reject", 130.0f, -100.0f,
-         [&m] { m.OnButtonRematchReject(); });
+         [&m] { m.OnButtonRematchReject(); })
+      .AddComponent<BackButton>();
   GameObject& rematch_reject = Popup("gamePause_RematchRequest_reject", ui);
   // Back to the game-over panel, whose rematch button is now off.
-  Button("button_ok", rematch_reject.transform(), "OK", 0.0f, -100.0f, [&m] { m.OnButtonRematchCancel(); });
+  Button("button_ok", rematch_reject.transform(), "OK", 0.0f, -100.0f, [&m] { m.OnButtonRematchCancel(); })
+      .AddComponent<BackButton>();
   m.gamePause_RematchRequest_out = rematch_out;
   m.gamePause_RematchRequest_in = rematch_in;
   m.gamePause_RematchRequest_reject = rematch_reject;

@@ -2,7 +2,6 @@
 // markers on the one- and two-player buttons and the version at the foot.
 #include "app/menu_scene_parts.h"
 #include "app/menu_widgets.h"
-#include "menus/fit_label_width.h"
 #include "menus/menu_main.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
@@ -30,7 +29,6 @@ GameObject& SavedGameMarker(GameObject& button) {
   word.SetColor(w::kBackground);
   word.SetEffectStyle(platform::UILabelEffect::None);  // a dark outline would smear dark text
   word.SetSize(static_cast<int>(kBadgeSize.x) - 12, static_cast<int>(kBadgeSize.y));
-  word.gameObject().AddComponent<FitLabelWidth>().full_font_size = kBadgeFont;
   return marker;
 }
 

@@ -321,7 +321,10 @@ void BuildFlagPicker(MenuUserInfo& profile, GameObject& screen) {
 }
 
 void BuildProfile(MenuSceneParts& parts) {
-  MenuScreen& screen = AddScreen(parts, MenuName::ProfileMenue, "ProfileMenu", "profile_title");
+  // Reached from the settings the profile shows no back button; its forward
+  // button, which applies the profile, then leads back to the settings.
+  MenuScreen& screen = AddScreen(parts, MenuName::ProfileMenue, "ProfileMenu", "profile_title",
+                                 {.forward_word = "ok", .forward_leads_back = true});
   GameObject& object = screen.gameObject();
   MenuUserInfo& profile = object.AddComponent<MenuUserInfo>();
   parts.manager.menuUserInfo = profile;

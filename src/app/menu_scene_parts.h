@@ -21,6 +21,9 @@ struct ScreenButtons {
   bool forward = true;
   bool ok_cancel = false;
   const char* forward_word = "next";
+  // The forward button also leads back (the back key takes it when no back
+  // button is shown).
+  bool forward_leads_back = false;
 };
 
 // A screen panel named `name` under the root, registered with the controller as

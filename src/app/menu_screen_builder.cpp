@@ -48,6 +48,7 @@ MenuScreen& AddScreen(MenuSceneParts& parts, MenuName id, const std::string& nam
   for (GameObject* way_back : {screen.button_back.get(), screen.button_cancell.get()}) {
     way_back->AddComponent<BackButton>();
   }
+  if (buttons.forward_leads_back) screen.button_forward->AddComponent<BackButton>().rank = -1;
   manager.menuScreen[static_cast<size_t>(id) - 1] = screen;
   return screen;
 }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/icons_atlas.h"
-#include "menus/fit_label_width.h"
 #include "menus/lang_international.h"
 #include "menus/lang_item.h"
 #include "platform/runtime/device_context.h"
@@ -130,7 +129,6 @@ platform::UIToggle& Toggle(const std::string& name, GameObject& parent, Vector2 
   platform::UILabel& label = Text(word_id, object, {34.0f, 0.0f}, font);
   label.SetSize(Units(size.x - 80.0f), Units(size.y - 10.0f));
   label.SetAlignment(platform::UIAlignment::Left);
-  label.gameObject().AddComponent<FitLabelWidth>().full_font_size = font;
   auto& toggle = object.AddComponent<platform::UIToggle>();
   toggle.SetGroup(group);
   toggle.SetActiveSprite(&check);

@@ -7,7 +7,6 @@
 #include "app/scenes.h"
 #include "app/services_objects.h"
 #include "game_screen/replay_manager.h"
-#include "menus/lang_international.h"
 #include "menus/menu_manager.h"
 #include "menus/scene_index.h"
 #include "online/net_connector.h"
@@ -28,9 +27,7 @@ namespace {
 // first, so every label that wakes after them finds them.
 void AddServices() {
   GameObject::Create("SessionManager").AddComponent<SessionManager>();
-  LangInternational& lang = GameObject::Create("LangInternational").AddComponent<LangInternational>();
-  // Prefix colours of translated labels: plain, middling, good.
-  lang.color_3Def = {{0.85f, 0.85f, 0.85f, 1.0f}, {0.95f, 0.72f, 0.25f, 1.0f}, {0.35f, 0.8f, 0.35f, 1.0f}};
+  AddLocalization();
   GameObject::Create("ReplayManager").AddComponent<ReplayManager>();
   GameObject::Create("NetConnector").AddComponent<NetConnector>();
   GameObject::Create("NetworkManager").AddComponent<NetworkManager>();

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/menu_widgets.h"
+#include "menus/back_button.h"
+#include "menus/lang_international.h"
+#include "menus/scene_language.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/template.h"
 #include "platform/ui/ui_atlas.h"
@@ -145,7 +148,8 @@ void BuildQuitDialog(GameObject& root) {
   mw::Button("btn_more_games", panel, {0.0f, 30.0f}, "sdk_more_games", [&quit] { quit.MoreGame(); });
   mw::Button("btn_quit", panel, {0.0f, -90.0f}, "sdk_quit", [&quit] { quit.QuitGame(); });
   mw::Button("btn_cancel", panel, {0.0f, -210.0f}, "sdk_cancel", [&quit] { quit.UnShowUI(); },
-             {mw::kButtonWidth, mw::kButtonHeight}, mw::kButtonQuiet);
+             {mw::kButtonWidth, mw::kButtonHeight}, mw::kButtonQuiet)
+      .AddComponent<BackButton>();
   quit.quitgameObj = panel;
 }
 
@@ -166,6 +170,13 @@ GameObject& BuildCrossPromotionCanvas() {
 }
 
 }  // namespace
+
+void AddLocalization(bool scene_takes_language) {
+  LangInternational& lang = GameObject::Create("LangInternational").AddComponent<LangInternational>();
+  // Prefix colours of translated labels: plain, middling, good.
+  lang.color_3Def = {{0.85f, 0.85f, 0.85f, 1.0f}, {0.95f, 0.72f, 0.25f, 1.0f}, {0.35f, 0.8f, 0.35f, 1.0f}};
+  if (scene_takes_language) GameObject::Create("SceneLanguage").AddComponent<SceneLanguage>();
+}
 
 void AddServiceObjects() {
   GameObject::Create("AdManager").AddComponent<AdManager>();

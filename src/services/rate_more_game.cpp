@@ -7,7 +7,10 @@
 
 void RateMoreGame::Update() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
-  if (platform::FindObjectOfType<BackKeyTaker>() != nullptr) return;  // a shown way back takes the key
+  // A shown way back takes the key.
+  for (const BackKeyTaker* taker : platform::FindObjectsOfType<BackKeyTaker>()) {
+    if (taker->TakesBackKey()) return;
+  }
   OnQuit();
 }
 

@@ -36,6 +36,7 @@ class BackKeyTest : public MenuSceneTest, public ::testing::WithParamInterface<B
 TEST_P(BackKeyTest, TheBackKeyLeavesTheScreenWithoutTheQuitDialog) {
   const BackKeyCase& c = GetParam();
   LaunchReturning([](platform::PrefStore& prefs) { prefs.SetInt("userInfo_done", 1); });
+  if (std::string(c.open_with).rfind("SettingsMenu/", 0) == 0) Click("MainMenu/button_settings");
   Click(c.open_with);
   ExpectOnlyScreen(c.screen);
   PressBack();
@@ -46,7 +47,11 @@ TEST_P(BackKeyTest, TheBackKeyLeavesTheScreenWithoutTheQuitDialog) {
 INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest,
                          ::testing::Values(BackKeyCase{"Settings", "MainMenu/button_settings", "SettingsMenu", "MainMenu"},
                                            BackKeyCase{"GameOptions", "MainMenu/button_2p", "GameMenu", "MainMenu"},
-                                           BackKeyCase{"Replays", "MainMenu/button_replays", "MenuReplay", "MainMenu"}),
+                                           BackKeyCase{"Replays", "MainMenu/button_replays", "MenuReplay", "MainMenu"},
+                                           // Reached from the settings, the profile shows no back button: its
+                                           // forward button applies the profile and leads back.
+                                           BackKeyCase{"Profile", "SettingsMenu/button_profile", "ProfileMenu",
+                                                       "SettingsMenu"}),
                          [](const ::testing::TestParamInfo<BackKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuSceneTest, OnTheMainScreenTheBackKeyOpensTheQuitDialog) {
@@ -56,6 +61,33 @@ TEST_F(MenuSceneTest, OnTheMainScreenTheBackKeyOpensTheQuitDialog) {
   host_->Step(2);
   EXPECT_TRUE(QuitDialogShown());
   ExpectOnlyScreen("MainMenu");
+}
+
+// An open dialog takes the back key before anything else: the key closes it
+// and nothing more, and the next press acts on the screen again.
+TEST_F(MenuSceneTest, TheBackKeyClosesAnOpenDialogOnly) {
+  LaunchReturning();
+  host_->PressKey(platform::KeyCode::Escape);
+  host_->Step(2);
+  ASSERT_TRUE(QuitDialogShown());
+  host_->PressKey(platform::KeyCode::Escape);
+  host_->Step(2);
+  EXPECT_FALSE(QuitDialogShown());
+  ExpectOnlyScreen("MainMenu");
+
+  Click("MainMenu/button_settings");
+  ExpectOnlyScreen("SettingsMenu");
+  QuitGameNormal::Instance()->ShowUI();
+  host_->PressKey(platform::KeyCode::Escape);
+  host_->Step(2);
+  Settle();
+  EXPECT_FALSE(QuitDialogShown());
+  ExpectOnlyScreen("SettingsMenu");
+  host_->PressKey(platform::KeyCode::Escape);
+  host_->Step(2);
+  Settle();
+  ExpectOnlyScreen("MainMenu");
+  EXPECT_FALSE(QuitDialogShown());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ bool Overlap(const platform::UIRect& a, const platform::UIRect& b) {
 // Where the label's text is printed: its printed size around its centre.
 platform::UIRect PrintedRect(const platform::UILabel& label) {
   const platform::UIRect area = label.WorldRect();
-  const platform::Vector2 size = label.PrintedSize();
+  const platform::Vector2 size = label.Fitted().size;
   const float cx = (area.xMin + area.xMax) / 2.0f;
   const float cy = (area.yMin + area.yMax) / 2.0f;
   return {cx - size.x / 2.0f, cy - size.y / 2.0f, cx + size.x / 2.0f, cy + size.y / 2.0f};
@@ -42,7 +42,7 @@ TEST_P(SavedGameBadgeTest, TheBadgeLeavesTheButtonWordAndTheButtonAboveClear) {
   // Above the word's line, so a word of any width stays clear of it.
   EXPECT_GE(badge->WorldRect().yMin, PrintedRect(*button_word).yMax) << button_word->text();
   EXPECT_FALSE(Overlap(badge->WorldRect(), button_above->WorldRect()));
-  EXPECT_LE(badge_word->PrintedSize().x, static_cast<float>(badge->width())) << badge_word->text();
+  EXPECT_LE(badge_word->Fitted().size.x, static_cast<float>(badge->width())) << badge_word->text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SavedGameBadgeTest, ::testing::Values(1, 2, 3), StoredLanguageName);

@@ -220,7 +220,7 @@ TEST_P(OptionLabelsTest, EveryToggleLabelFitsBesideItsCheckbox) {
     const auto* box = On<platform::UISprite>(bar + "/box");
     ASSERT_NE(label, nullptr) << id;
     ASSERT_NE(box, nullptr) << id;
-    EXPECT_LE(label->PrintedSize().x, static_cast<float>(label->width())) << id << ": " << label->text();
+    EXPECT_LE(label->Fitted().size.x, static_cast<float>(label->width())) << id << ": " << label->text();
     EXPECT_EQ(label->alignment(), platform::UIAlignment::Left) << id;
     const float label_left = label->transform().localPosition().x - static_cast<float>(label->width()) / 2.0f;
     const float box_right = box->transform().localPosition().x + static_cast<float>(box->width()) / 2.0f;

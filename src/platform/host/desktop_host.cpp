@@ -114,7 +114,7 @@ bool DesktopHost::Open(const DesktopWindowOptions& options, std::string& error) 
   // Labels are laid out with the sizes the fonts really print at.
   device_.Run([fonts = &renderer_->fonts()] {
     UILabel::SetMeasureHook(
-        [fonts](const UILabel& label) { return MeasureText(*fonts, label.ProcessedRuns(), label.fontSize()); });
+        [fonts](const std::vector<MarkupRun>& runs, int size) { return MeasureText(*fonts, runs, size); });
   });
   if (!options.sounds_folder.empty()) audio_ = std::make_unique<DesktopAudio>(options.sounds_folder);
   SDL_StartTextInput();

@@ -134,6 +134,7 @@ float Input::mouseScrollDelta() { return State().scrollDelta(); }
 const std::string& Input::inputString() { return State().inputString(); }
 bool Input::GetKey(KeyCode key) { return State().key(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().keyDown(key); }
+void Input::UseKeyDown(KeyCode key) { State().UseKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().keyUp(key); }
 bool Input::anyKey() { return State().anyKey(); }
 

@@ -72,6 +72,8 @@ class InputState {
   bool keyDown(KeyCode k) const { return keys_down_[Index(k)]; }
   bool keyUp(KeyCode k) const { return keys_up_[Index(k)]; }
   bool anyKey() const;
+  // The key's press of this frame has been acted on: later readers see none.
+  void UseKeyDown(KeyCode k) { keys_down_[Index(k)] = false; }
 
  private:
   struct Pending {
@@ -106,6 +108,8 @@ class Input {
   static const std::string& inputString();
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
+  // Marks the key's press of this frame as acted on, so it acts only once.
+  static void UseKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
   static bool anyKey();
 };

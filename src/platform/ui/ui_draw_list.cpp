@@ -34,8 +34,9 @@ UIDrawItem WidgetItem(const UIWidget& widget, UIDrawItem::Kind kind) {
 
 UIDrawItem LabelItem(const UILabel& label) {
   UIDrawItem item = WidgetItem(label, UIDrawItem::Kind::Label);
-  item.runs = label.ProcessedRuns();
-  item.fontSize = label.fontSize();
+  const UILabelFit& fit = label.Fitted();
+  item.runs = fit.runs;
+  item.fontSize = fit.fontSize;
   item.font = label.font();
   item.alignment = label.alignment();
   item.effectStyle = label.effectStyle();

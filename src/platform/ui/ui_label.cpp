@@ -1,9 +1,9 @@
 #include "platform/ui/ui_label.h"
 
 #include <algorithm>
-#include <string_view>
+#include <cmath>
 
-#include "platform/core/utf8.h"
+#include "platform/ui/ui_root.h"
 #include "platform/ui/ui_state.h"
 
 namespace platform {
@@ -48,25 +48,42 @@ void UILabel::SetEffectColor(Color color) {
 
 Vector2 UILabel::PrintedSize() const {
   const auto& hook = UI().measure_hook;
-  return hook ? hook(*this) : EstimatedSize();
+  return hook ? hook(ProcessedRuns(), font_size_) : EstimatedSize();
 }
 
-Vector2 UILabel::EstimatedSize() const {
-  const std::string plain = StrippedText();
-  if (plain.empty()) return {0.0f, 0.0f};
-  size_t widest = 0;
-  size_t lines = 0;
-  std::string_view rest = plain;
-  while (true) {
-    const size_t end = rest.find('\n');
-    widest = std::max(widest, Utf8Length(rest.substr(0, end)));
-    ++lines;
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  const float size = static_cast<float>(font_size_);
-  return {static_cast<float>(widest) * kAdvancePerFontSize * size,
-          static_cast<float>(lines) * kLineHeightPerFontSize * size};
+int UILabel::LeastFontSize() const {
+  const UIRoot* on = root();
+  const float units_per_pixel = on ? on->pixelSizeAdjustment() : 1.0f;
+  // A hair below whole units, so a size that lands exactly on a unit is not raised by one.
+  return static_cast<int>(std::ceil(kLeastPixelSize * units_per_pixel - 1e-3f));
 }
+
+const UILabelFit& UILabel::Fitted() const {
+  const UIRect rect = WorldRect();
+  const float scale = height() > 0 ? rect.height() / static_cast<float>(height()) : 1.0f;
+  const auto& hook = UI().measure_hook;
+  FitKey key{text_, font_size_, LeastFontSize(), rect.width(), rect.height(), scale, static_cast<bool>(hook),
+             support_encoding_};
+  if (fit_key_ && *fit_key_ == key) return fit_;
+  const int world_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size_) * scale)));
+  const UIRoot* on = root();
+  const float units_per_pixel = std::max(on ? on->pixelSizeAdjustment() : 1.0f, 1e-4f);
+  const bool outlined = effect_style_ != UILabelEffect::None;
+  // Fonts are measured at the pixel size the text is drawn at, with its outline,
+  // and the result taken back to interface units.
+  const UITextMeasure measure = [&hook, units_per_pixel, outlined](const std::vector<MarkupRun>& runs, int size) {
+    if (!hook) return EstimateTextSize(runs, size);
+    const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) / units_per_pixel)));
+    const float outline = outlined ? 2.0f * static_cast<float>(std::max(1, pixels / 16)) : 0.0f;
+    const Vector2 printed = hook(runs, pixels);
+    if (printed.x <= 0.0f) return Vector2{0.0f, 0.0f};
+    return Vector2{printed.x + outline, printed.y + outline} * units_per_pixel;
+  };
+  fit_ = FitText(ProcessedRuns(), world_size, key.least, {rect.width(), rect.height()}, measure);
+  fit_key_ = std::move(key);
+  return fit_;
+}
+
+Vector2 UILabel::EstimatedSize() const { return EstimateTextSize(ProcessedRuns(), font_size_); }
 
 }  // namespace platform

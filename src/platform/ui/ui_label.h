@@ -2,12 +2,15 @@
 // A widget that shows text: UTF-8 with colour markup ("[rrggbb]" opens a
 // coloured run, "[-]" closes it), in a font by name and size, a colour (runs
 // without markup colour take it), an alignment and an outline colour. Lines are
-// separated by "\n".
+// separated by "\n". Every label prints its text fitted to its box (see
+// ui_label_fit.h), never smaller than a readable least size on the screen.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/color_markup.h"
+#include "platform/ui/ui_label_fit.h"
 #include "platform/ui/ui_widget.h"
 
 namespace platform {
@@ -17,13 +20,12 @@ enum class UILabelEffect { None, Outline, Shadow };
 
 class UILabel : public UIWidget {
  public:
-  // A label measures about 0.55 x font size per code point and 1.2 x font size
-  // per line when nothing better is set (headless has no fonts).
-  static constexpr float kAdvancePerFontSize = 0.55f;
-  static constexpr float kLineHeightPerFontSize = 1.2f;
-  // The desktop's font measurement: the printed size of a label in interface units.
-  using MeasureHook = std::function<Vector2(const UILabel&)>;
+  // The desktop's font measurement of runs at a size in interface units; without
+  // one (headless has no fonts) the estimate of EstimateTextSize.
+  using MeasureHook = UITextMeasure;
   static void SetMeasureHook(MeasureHook hook);
+  // The least height of printed text, in screen pixels.
+  static constexpr float kLeastPixelSize = 14.0f;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
@@ -49,11 +51,17 @@ class UILabel : public UIWidget {
   // Setting an outline colour turns the outline on when no effect was chosen.
   void SetEffectColor(Color color);
 
-  // The size the text takes when printed, in interface units (measure hook, or
-  // the estimate above).
+  // The size the whole text takes at the label's font size, in interface units
+  // (measure hook, or the estimate).
   Vector2 PrintedSize() const;
   // The estimate alone: widest line and number of lines by font size.
   Vector2 EstimatedSize() const;
+  // The least font size, in the root's interface units, that prints
+  // kLeastPixelSize pixels high on the current screen.
+  int LeastFontSize() const;
+  // What the label prints: the font size in the root's units (the scale of the
+  // objects above it included) and the runs, fitted to its box on the screen.
+  const UILabelFit& Fitted() const;
 
  private:
   std::string text_;
@@ -65,6 +73,16 @@ class UILabel : public UIWidget {
   UIAlignment alignment_ = UIAlignment::Center;
   UILabelEffect effect_style_ = UILabelEffect::None;
   Color effect_color_ = Color::Black();
+  // The last fit and what it was made from.
+  struct FitKey {
+    std::string text;
+    int font_size = 0, least = 0;
+    float box_w = 0.0f, box_h = 0.0f, scale = 0.0f;
+    bool measured = false, encoding = true;
+    bool operator==(const FitKey&) const = default;
+  };
+  mutable std::optional<FitKey> fit_key_;
+  mutable UILabelFit fit_;
 };
 
 }  // namespace platform

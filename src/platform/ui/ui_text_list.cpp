@@ -59,7 +59,9 @@ void UITextList::Clear() {
 int UITextList::visibleLineCount() const {
   const UILabel* label = textLabel();
   if (!label) return std::max(1, static_cast<int>(lines_.size()));
-  const float line_height = static_cast<float>(label->fontSize()) * UILabel::kLineHeightPerFontSize;
+  // Lines are never printed below the least readable size.
+  const float line_height =
+      static_cast<float>(std::max(label->fontSize(), label->LeastFontSize())) * kLineHeightPerFontSize;
   return std::max(1, static_cast<int>(static_cast<float>(label->height()) / line_height));
 }
 

@@ -14,8 +14,8 @@ class UITextListTest : public UIFixture {
  protected:
   UITextListTest() {
     Run([&] {
-      label = &MakeWidget<UILabel>("chat_lines", {}, 400, 116);  // 4 lines of 28.8
-      label->SetFontSize(24);
+      label = &MakeWidget<UILabel>("chat_lines", {}, 400, 140);  // 4 lines of 33.6
+      label->SetFontSize(28);
       list = &label->gameObject().AddComponent<UITextList>();
       list->SetTextLabel(label);
     });

@@ -135,7 +135,7 @@ TEST_F(UIWidgetTest, LabelSizeIsEstimatedUnlessMeasured) {
     label.SetText("[00ff00]\xD0\x96\xD0\x96[-]\nabc");  // two code points, then three
     EXPECT_FLOAT_EQ(label.PrintedSize().x, 3 * 0.55f * 20);
     EXPECT_FLOAT_EQ(label.PrintedSize().y, 2 * 1.2f * 20);
-    UILabel::SetMeasureHook([](const UILabel&) { return Vector2{7, 9}; });
+    UILabel::SetMeasureHook([](const std::vector<MarkupRun>&, int) { return Vector2{7, 9}; });
     EXPECT_EQ(label.PrintedSize(), (Vector2{7, 9}));
   });
 }
