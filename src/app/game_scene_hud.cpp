@@ -8,7 +8,9 @@
 #include "app/icons_atlas.h"
 #include "app/menu_widgets.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/sound_panel_fx.h"
+#include "board/color_item.h"
 #include "menus/back_button.h"
 #include "menus/lang_item.h"
 #include "menus/menu_settings.h"
@@ -51,6 +54,16 @@ const Color kIconColour{0.96f, 0.96f, 0.94f, 1.0f};
 const Color kUnreadColour{1.00f, 0.76f, 0.20f, 1.0f};
 // Flags keep the proportions of their pictures.
 constexpr float kFlagAspect = 1.43f;
+// The rating's chips: plain, a gain (its number is written in 99CC00, which
+// reads on dark) and a loss (A32900, which reads on light).
+const Color kRatingChip{0.086f, 0.106f, 0.141f, 1.0f};
+const Color kGainChip{0.086f, 0.106f, 0.141f, 1.0f};
+const Color kLossChip{0.957f, 0.937f, 0.902f, 1.0f};
+const Color kGainText = kWinColour;
+const Color kLossText = kLossColour;
+// The least font size that prints 14 pixels high on a landscape screen, where
+// the interface's 1280 units are 720 pixels; boxes leave room for it.
+constexpr int kLeastLandscapeFont = 25;
 // The size a full-screen backdrop has until the screen fit sizes it.
 constexpr int kCoverWidth = 720;
 constexpr int kCoverHeight = 1280;
@@ -79,14 +92,26 @@ GameObject& Backdrop(const std::string& name, Transform& parent, int width, int 
   return object;
 }
 
+// A label whose box is as wide as its text needs, or `width` for texts set
+// while playing (names, clocks); as high as a line at its size or at the least
+// readable size, whichever is larger.
 GameObject& Label(const std::string& name, Transform& parent, const std::string& text, float x, float y,
-                  int font_size = 28) {
+                  int font_size = 28, int width = 0) {
   GameObject& object = Node(name, parent, x, y);
   auto& label = object.AddComponent<platform::UILabel>();
   label.SetText(text);
   label.SetFontSize(font_size);
-  label.SetSize(static_cast<int>(text.size() * font_size * 0.6f) + 20, font_size + 8);
+  label.SetSize(width > 0 ? width : static_cast<int>(text.size() * font_size * 0.6f) + 20,
+                std::max(font_size, kLeastLandscapeFont) * 3 / 2);
   return object;
+}
+
+// The element takes the theme of the local side, or the other side's.
+ColorItem& Themed(GameObject& object, bool opponent = false) {
+  ColorItem& item = object.AddComponent<ColorItem>();
+  item.opponent = opponent;
+  if (auto* label = object.GetComponent<platform::UILabel>()) item.lable = label;
+  return item;
 }
 
 // A translated label: its object's name is its word id.
@@ -120,24 +145,32 @@ GameObject& Button(const std::string& name, Transform& parent, const std::string
   button.SetStateColors(c, {c.r * 1.2f, c.g * 1.2f, c.b * 1.2f, 1.0f}, {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1.0f},
                         {0.35f, 0.35f, 0.35f, 1.0f});
   if (on_click) button.AddOnClick(std::move(on_click));
-  // A caption is a word id, or a symbol shown as it is.
+  // Every button takes the theme: its face, and its caption, which is a word id
+  // or a symbol shown as it is.
+  ColorItem& theme = Themed(object);
+  theme.background_master = &sprite;
   if (!caption.empty()) {
     const bool word = caption.find('_') != std::string::npos;
     GameObject& text = word ? Caption(caption, object.transform(), 0.0f, 0.0f, 26)
                             : Label("lbl_" + name, object.transform(), caption, 0.0f, 0.0f, 26);
-    text.GetComponent<platform::UILabel>()->SetDepth(2);
+    auto* label = text.GetComponent<platform::UILabel>();
+    label->SetDepth(2);
+    label->SetSize(width - 12, height - 8);
+    theme.lable = label;
   }
   return object;
 }
 
-// An icon of the icons atlas drawn over its button (or beside a caption).
+// An icon of the icons atlas drawn over its button (or beside a caption), in
+// the theme's icon colour unless it has a colour of its own.
 GameObject& Icon(const std::string& name, Transform& parent, const std::string& sprite_name, int size = 48,
-                 float x = 0.0f, float y = 0.0f, Color colour = kIconColour) {
+                 float x = 0.0f, float y = 0.0f, std::optional<Color> colour = std::nullopt) {
   GameObject& object = Sprite(name, parent, sprite_name, x, y, size);
   auto& sprite = *object.GetComponent<platform::UISprite>();
   sprite.SetAtlas(kIconsAtlas);
-  sprite.SetColor(colour);
+  sprite.SetColor(colour.value_or(kIconColour));
   sprite.SetDepth(2);
+  if (!colour) Themed(object).icon = &sprite;
   return object;
 }
 
@@ -153,6 +186,8 @@ GameObject& Flag(Transform& parent, float x, float y, int height) {
 // A backdrop that covers the whole screen, whatever its shape.
 GameObject& Cover(const std::string& name, Transform& parent, HudScreenFit& fit) {
   GameObject& object = Backdrop(name, parent, kCoverWidth, kCoverHeight);
+  // Under everything else of its panel.
+  object.GetComponent<platform::UISprite>()->SetDepth(-10);
   fit.covers.emplace_back(object);
   return object;
 }
@@ -177,16 +212,28 @@ struct StatsElement {
   GameObject* indicator = nullptr;
 };
 
-StatsElement BuildStats(const std::string& name, Transform& parent, float x, float y) {
+// A player's name, flag and clock on a plate of their side's theme, so they
+// never sit on the pieces below.
+StatsElement BuildStats(const std::string& name, Transform& parent, float x, float y, bool opponent) {
   StatsElement e;
   e.root = &Node(name, parent, x, y);
+  GameObject& plate = Sprite("plate", e.root->transform(), "", 0.0f, -24.0f);
+  auto& plate_sprite = *plate.GetComponent<platform::UISprite>();
+  plate_sprite.SetSize(360, 100);
+  plate_sprite.SetDepth(-1);
+  Themed(plate, opponent).background_detailes = &plate_sprite;
   e.stats_root = &Node("playerstats_root", e.root->transform());
-  e.flag = &Flag(e.stats_root->transform(), -120.0f, 0.0f, 34);
-  e.name = &Label("info_playername", e.stats_root->transform(), "", 20.0f, 0.0f);
-  e.timer_group = &Node("set_timer", e.stats_root->transform(), 0.0f, -40.0f);
-  e.timer = &Label("info_timer", e.timer_group->transform(), "00:00", 0.0f, 0.0f, 32);
-  e.movemax = &Node("element_MoveMax", e.root->transform(), 0.0f, -80.0f, false);
-  e.movemax_label = &Label("lbl_MoveMax", e.movemax->transform(), "+00:00", 0.0f, 0.0f, 24);
+  e.flag = &Flag(e.stats_root->transform(), -138.0f, 0.0f, 34);
+  e.name = &Label("info_playername", e.stats_root->transform(), "", 25.0f, 0.0f, 28, 270);
+  e.name->GetComponent<platform::UILabel>()->SetAlignment(platform::UIAlignment::Left);
+  Themed(*e.name, opponent);
+  // The clock, and beside it the time of the move being thought over.
+  e.timer_group = &Node("set_timer", e.stats_root->transform(), -50.0f, -46.0f);
+  e.timer = &Label("info_timer", e.timer_group->transform(), "00:00", 0.0f, 0.0f, 32, 160);
+  Themed(*e.timer, opponent);
+  e.movemax = &Node("element_MoveMax", e.root->transform(), 100.0f, -46.0f, false);
+  e.movemax_label = &Label("lbl_MoveMax", e.movemax->transform(), "+00:00", 0.0f, 0.0f, 26, 130);
+  Themed(*e.movemax_label, opponent);
   e.indicator_root = &Node("offlineIndicator_root", e.root->transform(), 0.0f, 0.0f, false);
   GameObject& slider = Node("offlineIndicator", e.indicator_root->transform());
   slider.AddComponent<platform::UISprite>().SetSize(200, 16);
@@ -229,8 +276,8 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   const Vector2 compact_offset[2] = {{250.0f, 154.0f}, {250.0f, -60.0f}};
   for (int slot = 0; slot < 2; ++slot) {
     const std::string suffix = "_" + std::to_string(slot);
-    const StatsElement full = BuildStats("element_PlayerStats" + suffix, p, 0.0f, 0.0f);
-    const StatsElement compact = BuildStats("element_PlayerStats_compact" + suffix, p, 0.0f, 0.0f);
+    const StatsElement full = BuildStats("element_PlayerStats" + suffix, p, 0.0f, 0.0f, slot == 1);
+    const StatsElement compact = BuildStats("element_PlayerStats_compact" + suffix, p, 0.0f, 0.0f, slot == 1);
     Hold(fit, *compact.root, compact_edge[slot], compact_offset[slot]);
     WireStats(m, slot, full, compact);
   }
@@ -363,10 +410,14 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
       .AddComponent<BackButton>();
 }
 
+// A popup: a frame of the local side's theme with its text and buttons.
 GameObject& Popup(const std::string& name, Transform& ui) {
   GameObject& popup = Panel(name, ui, 7, false);
-  Backdrop(name + "_bg", popup.transform(), 640, 400);
-  Caption("lbl_" + name, popup.transform(), 0.0f, 100.0f);
+  GameObject& frame = Backdrop(name + "_bg", popup.transform(), 640, 400);
+  Themed(frame).background_master = frame.GetComponent<platform::UISprite>();
+  GameObject& text = Caption("lbl_" + name, popup.transform(), 0.0f, 100.0f);
+  text.GetComponent<platform::UILabel>()->SetWidth(600);
+  Themed(text);
   return popup;
 }
 
@@ -441,6 +492,10 @@ void BuildReplayPlayer(PlayMenuManager& m, ChessManager& chess, Transform& ui) {
 
 // --- The end of the game ---
 
+// The panel's content stands in one column on a frame of the local side's
+// theme: both players (each on a plate of their side's theme), the reason, the
+// rating and the buttons centred under them. The game screen moves the column
+// right in landscape, where the screen is wide; all of it moves together.
 void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& clocks, HudScreenFit& fit,
                    Transform& ui) {
   GameObject& panel = Panel("panel_gameOver", ui, 3, false);
@@ -448,60 +503,98 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   over.pTime = clocks;
   over.chessManager = chess;
   m.panel_gameOver = over;
-  Transform& p = panel.transform();
-  Cover("panel_gameOver_bg", p, fit);
+  Cover("panel_gameOver_bg", panel.transform(), fit);
+  GameObject& column = Node("buttons_group", panel.transform(), 0.0f, 0.0f);
+  over.buttons_group = column;
+  Transform& p = column.transform();
+  GameObject& frame = Sprite("frame", p, "", 0.0f, 50.0f);
+  auto& frame_sprite = *frame.GetComponent<platform::UISprite>();
+  frame_sprite.SetSize(680, 790);
+  frame_sprite.SetDepth(-2);
+  frame_sprite.SetPressable(true);
+  Themed(frame).background_master = &frame_sprite;
+
   static const char* kColourNames[2] = {"white", "black"};
   for (int slot = 0; slot < 2; ++slot) {
-    const float x = slot == 0 ? -170.0f : 170.0f;
-    GameObject& side = Node("player_" + std::to_string(slot), p, x, 250.0f);
+    const bool opponent = slot == 1;
+    GameObject& side = Node("player_" + std::to_string(slot), p, slot == 0 ? -165.0f : 165.0f, 300.0f);
     Transform& s = side.transform();
-    over.info_playername[slot] = Label("info_playername", s, "", 0.0f, 60.0f);
-    over.flag[slot] = Flag(s, 0.0f, 120.0f, 48);
-    over.set_timer[slot] = Node("set_timer", s, 0.0f, 0.0f);
-    over.info_timer[slot] = Label("info_timer", over.set_timer[slot]->transform(), "00:00", 0.0f, 0.0f);
-    over.info_Wins[slot] = Caption("info_Wins", s, 0.0f, -60.0f, 36);
-    over.info_Looses[slot] = Caption("info_Looses", s, 0.0f, -60.0f, 36);
-    over.info_Draw[slot] = Caption("info_Draw", s, 0.0f, -60.0f, 36);
+    GameObject& plate = Sprite("plate", s, "", 0.0f, 10.0f);
+    auto& plate_sprite = *plate.GetComponent<platform::UISprite>();
+    plate_sprite.SetSize(320, 250);
+    plate_sprite.SetDepth(-1);
+    Themed(plate, opponent).background_detailes = &plate_sprite;
+    over.flag[slot] = Flag(s, 0.0f, 95.0f, 48);
+    over.info_playername[slot] = Label("info_playername", s, "", 0.0f, 40.0f, 28, 300);
+    over.set_timer[slot] = Node("set_timer", s, 0.0f, -10.0f);
+    over.info_timer[slot] = Label("info_timer", over.set_timer[slot]->transform(), "00:00", 0.0f, 0.0f, 28, 200);
+    over.info_Wins[slot] = Caption("info_Wins", s, 0.0f, -70.0f, 36);
+    over.info_Looses[slot] = Caption("info_Looses", s, 0.0f, -70.0f, 36);
+    over.info_Draw[slot] = Caption("info_Draw", s, 0.0f, -70.0f, 36);
+    for (const Widget& label : {over.info_playername[slot], over.info_timer[slot], over.info_Wins[slot],
+                                over.info_Looses[slot], over.info_Draw[slot]}) {
+      label->GetComponent<platform::UILabel>()->SetWidth(300);
+      Themed(*label.get(), opponent);
+    }
   }
   // Reasons; those that name a colour exist once per colour.
-  GameObject& reasons = Node("reasons", p, 0.0f, 80.0f);
+  GameObject& reasons = Node("reasons", p, 0.0f, 115.0f);
   Transform& r = reasons.transform();
+  std::vector<Widget> reason_labels;
   for (int colour = 0; colour < 2; ++colour) {
     const std::string c = kColourNames[colour];
-    over.info2_Checkmated[colour] = Caption("info2_Checkmated_" + c, r, 0.0f, 0.0f);
-    over.info2_RESIGNED[colour] = Caption("info2_RESIGNED_" + c, r, 0.0f, 0.0f);
-    over.info2_DISCONNECTED[colour] = Caption("info2_DISCONNECTED_" + c, r, 0.0f, 0.0f);
-    over.info2_TimeOver[colour] = Caption("info2_TimeOver_" + c, r, 0.0f, 0.0f);
-    over.info2_DrawByStalemate[colour] = Caption("info2_DrawByStalemate_" + c, r, 0.0f, 0.0f);
+    reason_labels.push_back(over.info2_Checkmated[colour] = Caption("info2_Checkmated_" + c, r, 0.0f, 0.0f));
+    reason_labels.push_back(over.info2_RESIGNED[colour] = Caption("info2_RESIGNED_" + c, r, 0.0f, 0.0f));
+    reason_labels.push_back(over.info2_DISCONNECTED[colour] = Caption("info2_DISCONNECTED_" + c, r, 0.0f, 0.0f));
+    reason_labels.push_back(over.info2_TimeOver[colour] = Caption("info2_TimeOver_" + c, r, 0.0f, 0.0f));
+    reason_labels.push_back(over.info2_DrawByStalemate[colour] = Caption("info2_DrawByStalemate_" + c, r, 0.0f, 0.0f));
   }
-  over.info2_DrawByAgreement = Caption("info2_DrawByAgreement", r, 0.0f, 0.0f);
-  over.info2_DrawBy50 = Caption("info2_DrawBy50", r, 0.0f, 0.0f);
-  over.info2_DrawByThreeFold = Caption("info2_DrawByThreeFold", r, 0.0f, 0.0f);
-  over.info2_DrawByInsufficient = Caption("info2_DrawByInsufficient", r, 0.0f, 0.0f);
+  reason_labels.push_back(over.info2_DrawByAgreement = Caption("info2_DrawByAgreement", r, 0.0f, 0.0f));
+  reason_labels.push_back(over.info2_DrawBy50 = Caption("info2_DrawBy50", r, 0.0f, 0.0f));
+  reason_labels.push_back(over.info2_DrawByThreeFold = Caption("info2_DrawByThreeFold", r, 0.0f, 0.0f));
+  reason_labels.push_back(over.info2_DrawByInsufficient = Caption("info2_DrawByInsufficient", r, 0.0f, 0.0f));
+  for (const Widget& label : reason_labels) {
+    label->GetComponent<platform::UILabel>()->SetWidth(640);
+    Themed(*label.get());
+  }
 
-  over.set_elo_rating = Node("set_elo_rating", p, 0.0f, 0.0f);
+  // The rating on a chip: a dark one, or for a change the effect's chip in the
+  // colour its number reads best on (the game screen picks the text colour).
+  constexpr int kChipWidth = 400, kChipHeight = 52;
+  over.set_elo_rating = Sprite("set_elo_rating", p, "", 0.0f, 45.0f);
+  auto& chip = *over.set_elo_rating->GetComponent<platform::UISprite>();
+  chip.SetSize(kChipWidth, kChipHeight);
+  chip.SetColor(kRatingChip);
   Transform& rating = over.set_elo_rating->transform();
-  over.elo_value = Label("elo_value", rating, "", 0.0f, 0.0f);
-  over.elo_fx_green = Icon("elo_fx_green", rating, "gfx_rating_up", 44, -110.0f, 0.0f, kWinColour);
-  over.elo_fx_red = Icon("elo_fx_red", rating, "gfx_rating_down", 44, -110.0f, 0.0f, kLossColour);
-  over.infResigPanlty = Caption("infResigPanlty", p, 0.0f, -50.0f, 22);
+  const auto effect = [&](const char* name, Color chip_colour, const char* mark, Color mark_colour) {
+    GameObject& fx = Sprite(name, rating, "", 0.0f, 0.0f);
+    auto& sprite = *fx.GetComponent<platform::UISprite>();
+    sprite.SetSize(kChipWidth, kChipHeight);
+    sprite.SetColor(chip_colour);
+    sprite.SetDepth(1);
+    Icon("mark", fx.transform(), mark, 44, -160.0f, 0.0f, mark_colour).GetComponent<platform::UISprite>()->SetDepth(3);
+    return Widget(fx);
+  };
+  over.elo_fx_green = effect("elo_fx_green", kGainChip, "gfx_rating_up", kGainText);
+  over.elo_fx_red = effect("elo_fx_red", kLossChip, "gfx_rating_down", kLossText);
+  over.elo_value = Label("elo_value", rating, "", 10.0f, 0.0f, 30, 300);
+  over.elo_value->GetComponent<platform::UILabel>()->SetDepth(2);
+  over.infResigPanlty = Caption("infResigPanlty", p, 0.0f, -20.0f, 26);
+  over.infResigPanlty->GetComponent<platform::UILabel>()->SetWidth(640);
+  Themed(*over.infResigPanlty.get());
   if (LangItem* penalty = over.infResigPanlty->GetComponent<LangItem>()) penalty->dynamic_prefix = true;
 
-  // Two columns of buttons under the result, the last one centred. The game
-  // screen moves the group right in landscape, where the screen is wide.
-  constexpr float kColumnX = 150.0f, kRowStep = 84.0f;
+  // Two columns of buttons, the last one centred.
+  constexpr float kColumnX = 150.0f, kRowStep = 84.0f, kFirstRowY = -110.0f;
   constexpr int kButtonWidth = 280, kButtonHeight = 68;
-  GameObject& buttons = Node("buttons_group", p, 0.0f, -140.0f);
-  over.buttons_group = buttons;
-  Transform& b = buttons.transform();
   const auto button = [&](const char* name, const char* caption, float x, int row, std::function<void()> on_click) {
-    return Widget(Button(name, b, caption, x, -kRowStep * static_cast<float>(row), std::move(on_click), kButtonWidth,
-                         kButtonHeight));
+    return Widget(Button(name, p, caption, x, kFirstRowY - kRowStep * static_cast<float>(row), std::move(on_click),
+                         kButtonWidth, kButtonHeight));
   };
   over.btn_undo[0] = button("btn_undo", "hud_take_back", -kColumnX, 0, [&m] { m.OnButtonMoveUndo(); });
   // The compact twin belongs to a compact layout this panel does not have; it
   // stays hidden so it never lies over another button.
-  over.btn_undo[1] = Button("btn_undo_compact", b, "", 0.0f, 0.0f, [&m] { m.OnButtonMoveUndo(); }, 80);
+  over.btn_undo[1] = Button("btn_undo_compact", p, "", 0.0f, kFirstRowY, [&m] { m.OnButtonMoveUndo(); }, 80);
   Icon("icon_undo", over.btn_undo[1]->transform(), "gfx_undo");
   over.btn_undo[1]->SetActive(false);
   over.btn_retake = button("btn_retake", "hud_play_again", kColumnX, 0, [&m] { m.OnButtonRestart(); });

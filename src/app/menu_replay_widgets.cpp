@@ -25,40 +25,67 @@ using platform::GameObject;
 namespace {
 
 constexpr const char* kRowTemplate = "replay_row";
-constexpr int kRowFont = 12;
-constexpr float kRowWidth = 680.0f;
-constexpr float kFirstRowY = 380.0f;
+// A row: the player's half, the middle with the game's number and date on the
+// band coloured by the result, the opponent's half; three lines of text each
+// readable at the least size on a landscape screen.
+constexpr int kRowFont = 26;
+// The menus are shown in landscape, where the interface is about 2270 units wide.
+constexpr float kRowWidth = 1200.0f;
+constexpr float kRowHeight = 84.0f;
+constexpr float kRowGap = 4.0f;
+constexpr float kMiddleWidth = 360.0f;
+constexpr float kHalfWidth = (kRowWidth - kMiddleWidth) / 2.0f;
+constexpr float kLine = 28.0f;
+// Below the page buttons and the note on a damaged file.
+constexpr float kFirstRowY = 340.0f;
 
 const Color kWhiteSide{0.92f, 0.90f, 0.85f, 1.0f};
 const Color kBlackSide{0.20f, 0.20f, 0.22f, 1.0f};
 
+platform::UILabel& RowText(const char* name, GameObject& parent, platform::Vector2 at, float width, Color colour,
+                           platform::UIAlignment alignment = platform::UIAlignment::Left) {
+  platform::UILabel& label = w::PlainText(name, parent, at, "", kRowFont);
+  label.SetSize(static_cast<int>(width), static_cast<int>(kLine));
+  label.SetColor(colour);
+  label.SetEffectStyle(platform::UILabelEffect::None);
+  label.SetAlignment(alignment);
+  label.SetDepth(2);
+  return label;
+}
+
 // One player's half of a row, laid out for a player who had white (left) or
-// black (right).
-void PlayerHalf(const char* name, GameObject& row, float x, Color background, const char* knight) {
+// black (right); its texts take the other half's background colour, so they
+// read on their own (the screen swaps both when the player had black). The
+// name, whose colour the screen keeps, stands on a dark strip of its own.
+void PlayerHalf(const char* name, GameObject& row, float x, Color background, Color text, const char* knight) {
   GameObject& half = w::Node(name, row, {x, 0.0f});
-  w::Sprite("BG", half, {0.0f, 0.0f}, {kRowWidth / 2 - 40.0f, 30.0f}, background);
-  const Color text = background.r > 0.5f ? kBlackSide : kWhiteSide;
-  w::Icon("icon_knight", half, {-150.0f, 0.0f}, knight, 24.0f, text);
-  w::PlainText("name", half, {-70.0f, 6.0f}, "", kRowFont).SetColor(text);
-  w::PlainText("loc", half, {-70.0f, -7.0f}, "", kRowFont).SetColor(background);
-  auto& flag = w::Sprite("flag", half, {10.0f, 0.0f}, {23.0f, 16.0f}, Color::White());
+  w::Sprite("BG", half, {0.0f, 0.0f}, {kHalfWidth, kRowHeight}, background).SetDepth(1);
+  const float left = -kHalfWidth / 2.0f + 8.0f;
+  w::Sprite("name_bg", half, {0.0f, kLine}, {kHalfWidth - 8.0f, kLine}, w::kBackground).SetDepth(2);
+  w::Icon("icon_knight", half, {left + 10.0f, kLine}, knight, 22.0f, w::kText).SetDepth(3);
+  RowText("name", half, {left + 30.0f + (kHalfWidth - 46.0f) / 2.0f, kLine}, kHalfWidth - 46.0f, w::kText)
+      .SetDepth(3);
+  auto& flag = w::Sprite("flag", half, {left + 12.0f, 0.0f}, {23.0f, 16.0f}, Color::White());
   flag.SetAtlas(kFlagsAtlas);
-  w::PlainText("elo_delta", half, {70.0f, 6.0f}, "", kRowFont).SetColor(background);
-  w::PlainText("time", half, {70.0f, -7.0f}, "", kRowFont).SetColor(background);
+  flag.SetDepth(2);
+  RowText("loc", half, {left + 30.0f + (kHalfWidth - 46.0f) / 2.0f, 0.0f}, kHalfWidth - 46.0f, text);
+  RowText("time", half, {left + 65.0f, -kLine}, 130.0f, text);
+  RowText("elo_delta", half, {kHalfWidth / 2.0f - 48.0f, -kLine}, 80.0f, text, platform::UIAlignment::Right);
 }
 
 GameObject& BuildRow() {
   GameObject& row = GameObject::Create("replay_row");
   // The row's own sprite is its press area.
   auto& background = row.AddComponent<platform::UISprite>();
-  background.SetSize(static_cast<int>(kRowWidth), 30);
+  background.SetSize(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight));
   background.SetColor(w::kButtonQuiet);
   row.AddComponent<platform::UIButton>();
-  w::Sprite("versus_bg", row, {0.0f, 0.0f}, {40.0f, 30.0f}, w::kButton);
-  PlayerHalf("p1", row, -kRowWidth / 4 - 10.0f, kWhiteSide, "gfx_knight_white");
-  PlayerHalf("p2", row, kRowWidth / 4 + 10.0f, kBlackSide, "gfx_knight_dark");
-  w::PlainText("item_num", row, {-kRowWidth / 2 + 20.0f, 8.0f}, "", kRowFont);
-  w::PlainText("lbl_timestamp", row, {0.0f, -10.0f}, "", kRowFont - 2);
+  w::Sprite("versus_bg", row, {0.0f, 0.0f}, {kMiddleWidth, kRowHeight}, w::kButton).SetDepth(1);
+  const float half_x = kMiddleWidth / 2.0f + kHalfWidth / 2.0f;
+  PlayerHalf("p1", row, -half_x, kWhiteSide, kBlackSide, "gfx_knight_white");
+  PlayerHalf("p2", row, half_x, kBlackSide, kWhiteSide, "gfx_knight_dark");
+  RowText("item_num", row, {0.0f, kLine}, kMiddleWidth - 16.0f, w::kText, platform::UIAlignment::Center);
+  RowText("lbl_timestamp", row, {0.0f, -kLine / 2.0f}, kMiddleWidth - 16.0f, w::kText, platform::UIAlignment::Center);
   return row;
 }
 
@@ -70,8 +97,11 @@ MenuReplay& BuildMenuReplayWidgets(MenuSceneParts& parts, MenuScreen& screen) {
   GameObject& panel = screen.gameObject();
   MenuReplay& menu = panel.AddComponent<MenuReplay>();
   menu.menuManager = parts.manager;
-  menu.gameover_colors = {Color{0.60f, 0.80f, 0.00f, 1.0f}, Color{0.55f, 0.55f, 0.55f, 1.0f},
-                          Color{0.64f, 0.16f, 0.00f, 1.0f}};
+  // Won, draw, lost: deep enough for the light number and date on them.
+  menu.gameover_colors = {Color{0.15f, 0.45f, 0.15f, 1.0f}, Color{0.35f, 0.35f, 0.38f, 1.0f},
+                          Color{0.55f, 0.12f, 0.08f, 1.0f}};
+  menu.item_height = static_cast<int>(kRowHeight);
+  menu.item_height_offset = static_cast<int>(kRowGap);
 
   menu.lbl_slots = w::PlainText("lbl_slots", panel, {0.0f, 450.0f}, "---", w::kTextFont).gameObject();
   w::IconButton("button_slot_prev", panel, {-200.0f, 450.0f}, "gfx_arrow_back", [&menu] { menu.OnBtnSlotprew(); },
@@ -94,7 +124,7 @@ MenuReplay& BuildMenuReplayWidgets(MenuSceneParts& parts, MenuScreen& screen) {
 
   // Shown by the list when the file was damaged.
   const auto note = [&panel](const char* word_id) {
-    GameObject& label = w::Text(word_id, panel, {0.0f, -40.0f}, w::kTextFont).gameObject();
+    GameObject& label = w::Text(word_id, panel, {0.0f, 400.0f}, kRowFont).gameObject();
     label.SetActive(false);
     return Widget(label);
   };

@@ -34,6 +34,7 @@ constexpr int kGridEntries = 6;
 constexpr float kPictureSize = 560.0f;
 constexpr float kIconSize = 120.0f;
 const platform::Color kPopupShade{0.0f, 0.0f, 0.0f, 0.75f};
+constexpr Vector2 kDialogSize{560.0f, 660.0f};
 const platform::Color kPicture{0.30f, 0.42f, 0.55f, 1.0f};
 
 // A hidden popup panel over a backdrop that keeps presses from what lies below.
@@ -143,7 +144,10 @@ void BuildQuitDialog(GameObject& root) {
   GameObject& object = mw::Node("QuitGameNormal", root);
   auto& quit = object.AddComponent<QuitGameNormal>();
   GameObject& panel = Popup("QuitDialog", object, 3);
-  mw::Text("sdk_quit_title", panel, {0.0f, 300.0f}, mw::kTitleFont);
+  // A framed box over the dimmed screen, so nothing behind reads as part of it.
+  mw::Sprite("frame_border", panel, {0.0f, 30.0f}, {kDialogSize.x + 8.0f, kDialogSize.y + 8.0f}, mw::kAccent);
+  mw::Sprite("frame", panel, {0.0f, 30.0f}, kDialogSize, mw::kBackground);
+  mw::Text("sdk_quit_title", panel, {0.0f, 290.0f}, mw::kTitleFont).SetWidth(static_cast<int>(kDialogSize.x) - 40);
   mw::Button("btn_rate", panel, {0.0f, 150.0f}, "sdk_rate", [&quit] { quit.RateApp(); });
   mw::Button("btn_more_games", panel, {0.0f, 30.0f}, "sdk_more_games", [&quit] { quit.MoreGame(); });
   mw::Button("btn_quit", panel, {0.0f, -90.0f}, "sdk_quit", [&quit] { quit.QuitGame(); });

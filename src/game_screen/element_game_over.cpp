@@ -6,6 +6,7 @@
 
 #include "chess/game_end.h"
 #include "online/net_connector.h"
+#include "platform/core/color_contrast.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/replay_manager.h"
@@ -164,6 +165,10 @@ void ElementGameOver::ShowRating() {
   hud::Show(set_elo_rating, true);
   hud::Show(elo_fx_green, delta >= 1);
   hud::Show(elo_fx_red, delta < 0);
+  // The effects are chips behind the text, each in a colour its number reads on;
+  // the rest of the text takes black or white, whichever reads on the chip shown.
+  const Widget& chip = delta >= 1 ? elo_fx_green : (delta < 0 ? elo_fx_red : set_elo_rating);
+  if (chip) hud::SetColor(elo_value, platform::ReadableTextOn(hud::GetColor(chip)));
   const std::string prefix = delta >= 1 ? "[99CC00] +" : (delta < 0 ? "[A32900]" : "");
   hud::SetText(elo_value, std::to_string(s.elo) + " (" + prefix + std::to_string(delta) + "[-])");
 }

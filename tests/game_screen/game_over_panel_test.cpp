@@ -49,9 +49,9 @@ class GameOverPanelTest : public GameScreenTest, public ::testing::WithParamInte
 TEST_P(GameOverPanelTest, ResultReasonTakeBackAndRating) {
   const EndingCase& c = GetParam();
   StartAndEnd(c.mode, c.local_side, c.cond);
-  EXPECT_TRUE(Shown(std::string("panel_gameOver/reasons/") + c.reason));
+  EXPECT_TRUE(Shown(std::string("panel_gameOver/buttons_group/reasons/") + c.reason));
   for (int slot = 0; slot < 2; ++slot) {
-    const std::string side = "panel_gameOver/player_" + std::to_string(slot) + "/";
+    const std::string side = "panel_gameOver/buttons_group/player_" + std::to_string(slot) + "/";
     EXPECT_EQ(Shown(side + "info_Draw"), c.losing_slot < 0) << slot;
     EXPECT_EQ(Shown(side + "info_Looses"), c.losing_slot == slot) << slot;
     EXPECT_EQ(Shown(side + "info_Wins"), c.losing_slot >= 0 && c.losing_slot != slot) << slot;
@@ -60,9 +60,9 @@ TEST_P(GameOverPanelTest, ResultReasonTakeBackAndRating) {
 
   const int outcome = c.losing_slot < 0 ? 0 : (c.losing_slot == 0 ? -1 : +1);
   EXPECT_EQ(Run([&] { return chess_->game_outcome; }), outcome);
-  const std::string rating = Text("panel_gameOver/set_elo_rating/elo_value");
-  EXPECT_TRUE(Shown("panel_gameOver/set_elo_rating/elo_fx_green") == (outcome > 0));
-  EXPECT_TRUE(Shown("panel_gameOver/set_elo_rating/elo_fx_red") == (outcome < 0));
+  const std::string rating = Text("panel_gameOver/buttons_group/set_elo_rating/elo_value");
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/set_elo_rating/elo_fx_green") == (outcome > 0));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/set_elo_rating/elo_fx_red") == (outcome < 0));
   const bool online = c.mode == GameMode::Online;
   // On line the change is applied at once and included; else it is a preview.
   const int delta = Run([&] {
@@ -94,9 +94,9 @@ class GameOverOnlineTest : public GameOverPanelTest {};
 
 TEST_F(GameOverOnlineTest, ResigningOnLineShowsThePenaltyAndAnOldPeerNoRematch) {
   StartAndEnd(GameMode::Online, 1, GameCondition::PLAYER_RESIGNED);
-  EXPECT_TRUE(Shown("panel_gameOver/infResigPanlty"));
-  EXPECT_EQ(Text("panel_gameOver/infResigPanlty").rfind("[-][A32900]-5[-] ", 0), 0u)
-      << Text("panel_gameOver/infResigPanlty");
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/infResigPanlty"));
+  EXPECT_EQ(Text("panel_gameOver/buttons_group/infResigPanlty").rfind("[-][A32900]-5[-] ", 0), 0u)
+      << Text("panel_gameOver/buttons_group/infResigPanlty");
   EXPECT_FALSE(Shown("panel_gameOver/buttons_group/btn_retake"));
   EXPECT_TRUE(Shown("panel_gameOver/buttons_group/btn_offerRematch"));
   // A peer of version 5 takes no rematch offers.

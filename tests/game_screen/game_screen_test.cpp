@@ -65,13 +65,13 @@ TEST_F(GameScreenTest, ResigningWithTwoPlayersGivesTheGameToTheOtherSide) {
   EXPECT_EQ(Condition(), GameCondition::OPPONENT_RESIGNED);
   EXPECT_EQ(Run([] { return SessionManager::GetSide(); }), 1);
   WaitForGameOverPanel();
-  EXPECT_TRUE(Shown("panel_gameOver/player_0/info_Wins"));
-  EXPECT_TRUE(Shown("panel_gameOver/player_1/info_Looses"));
-  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_RESIGNED_black"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/player_0/info_Wins"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/player_1/info_Looses"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/reasons/info2_RESIGNED_black"));
   // No take-back after a resignation.
   EXPECT_FALSE(Clickable("panel_gameOver/buttons_group/btn_undo"));
   // Two players change no rating.
-  EXPECT_FALSE(Shown("panel_gameOver/set_elo_rating"));
+  EXPECT_FALSE(Shown("panel_gameOver/buttons_group/set_elo_rating"));
 }
 
 TEST_F(GameScreenTest, DrawByAgreementWithTwoPlayers) {
@@ -81,9 +81,9 @@ TEST_F(GameScreenTest, DrawByAgreementWithTwoPlayers) {
   Click("gamePause/gamePause_set_offline/button_draw");
   EXPECT_EQ(Condition(), GameCondition::DRAW_AGREEMENT);
   WaitForGameOverPanel();
-  EXPECT_TRUE(Shown("panel_gameOver/player_0/info_Draw"));
-  EXPECT_TRUE(Shown("panel_gameOver/player_1/info_Draw"));
-  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_DrawByAgreement"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/player_0/info_Draw"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/player_1/info_Draw"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/reasons/info2_DrawByAgreement"));
   EXPECT_TRUE(Clickable("panel_gameOver/buttons_group/btn_undo"));
 }
 
@@ -106,8 +106,8 @@ TEST_F(GameScreenTest, TheEndFadesTheGamePanelForTwoSecondsWithItsButtonsAsleep)
   EXPECT_FALSE(Shown("gamePause"));
   WaitForGameOverPanel();
   EXPECT_FALSE(Shown("panel_game"));
-  EXPECT_TRUE(Shown("panel_gameOver/player_0/info_Looses"));
-  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_Checkmated_white"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/player_0/info_Looses"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/reasons/info2_Checkmated_white"));
   // A take-back from the panel reopens the game; its next end runs again.
   Click("panel_gameOver/buttons_group/btn_undo");
   WaitSettled();
@@ -117,7 +117,7 @@ TEST_F(GameScreenTest, TheEndFadesTheGamePanelForTwoSecondsWithItsButtonsAsleep)
   EXPECT_FALSE(Shown("frameFxPanel"));
   PlaySan("Qh4#");
   WaitForGameOverPanel();
-  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_Checkmated_white"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/reasons/info2_Checkmated_white"));
 }
 
 TEST_F(GameScreenTest, TheCheckmateFlashComesHalfASecondLate) {
@@ -161,7 +161,7 @@ TEST_F(GameScreenTest, ASecondReportOfTheSameEndChangesNothing) {
   Run([&] { menu_->OnGameOver(true); });
   host_->Step(1, kFrame);
   EXPECT_TRUE(Shown("panel_gameOver"));
-  EXPECT_TRUE(Shown("panel_gameOver/reasons/info2_RESIGNED_white"));
+  EXPECT_TRUE(Shown("panel_gameOver/buttons_group/reasons/info2_RESIGNED_white"));
   EXPECT_EQ(flashes(), 1);
 }
 

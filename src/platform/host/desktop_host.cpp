@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "platform/core/log.h"
 #include "platform/host/desktop_audio.h"
@@ -15,9 +18,43 @@
 #include "platform/render/text_rasterizer.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_root.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/transform.h"
 
 namespace platform {
+namespace {
+
+std::string PathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* up = object.transform().parent(); up != nullptr; up = up->parent()) {
+    path = up->gameObject().name() + "/" + path;
+  }
+  return path;
+}
+
+// The drawn labels of the current device, as WriteScreenshots writes them.
+std::string LabelBoxes(int screen_height) {
+  std::ostringstream out;
+  for (const UIDrawItem& item : BuildDrawList()) {
+    if (item.kind != UIDrawItem::Kind::Label || item.widget == nullptr || item.runs.empty()) continue;
+    const UIRoot* root = item.widget->root();
+    if (root == nullptr) continue;
+    const Vector2 a = root->UIToScreen({item.rect.xMin, item.rect.yMin});
+    const Vector2 b = root->UIToScreen({item.rect.xMax, item.rect.yMax});
+    const float units_per_pixel = std::max(root->pixelSizeAdjustment(), 1e-4f);
+    out << std::lround(std::min(a.x, b.x)) << ' ' << std::lround(screen_height - std::max(a.y, b.y)) << ' '
+        << std::lround(std::max(a.x, b.x)) << ' ' << std::lround(screen_height - std::min(a.y, b.y)) << ' '
+        << std::lround(static_cast<float>(item.fontSize) / units_per_pixel) << ' '
+        << PathOf(item.widget->gameObject()) << '\n';
+  }
+  return out.str();
+}
+
+}  // namespace
+
 namespace {
 
 // The shape of a phone held upright, and the size the interface is laid out for.
@@ -231,11 +268,26 @@ void DesktopHost::WaitForNextFrame(double frame_start) {
 
 void DesktopHost::SaveScreenshot(const std::string& path) { screenshots_.push_back(path); }
 
+// Beside each screenshot "NAME.png": "NAME_notext.png", the same frame without
+// the labels' text, and "NAME.labels.txt", one line per label drawn: its box in
+// image pixels (left, top, right, bottom; top row 0), the pixel size its text is
+// printed at, and its object's path. So a test can tell where text was drawn
+// and whether it stayed inside its box.
 void DesktopHost::WriteScreenshots() {
   if (screenshots_.empty()) return;
   SurfacePtr image = renderer_->ReadPixels(width_, height_);
+  SurfacePtr without_text;
+  const std::string boxes = device_.Run([&] {
+    renderer_->Redraw(width_, height_, false);
+    without_text = renderer_->ReadPixels(width_, height_);
+    renderer_->Redraw(width_, height_, true);
+    return LabelBoxes(height_);
+  });
   for (const std::string& path : screenshots_) {
     if (SavePng(image.get(), path)) Log::Info("Screenshot " + path);
+    const std::string stem = path.size() > 4 && path.ends_with(".png") ? path.substr(0, path.size() - 4) : path;
+    SavePng(without_text.get(), stem + "_notext.png");
+    std::ofstream(stem + ".labels.txt") << boxes;
   }
   screenshots_.clear();
 }

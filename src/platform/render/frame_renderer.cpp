@@ -64,14 +64,27 @@ bool FrameRenderer::Draw(World& world, int width, int height, bool force) {
     ++scenes_drawn_;
     scene_pixels_drawn_ += static_cast<int64_t>(area.width()) * area.height();
   }
-  // The kept 3D picture, then the interface over it.
+  DrawKeptScene(width, height);
+  ui_.Draw();
+  meshes_.ReleaseUnused();
+  return true;
+}
+
+// The kept 3D picture; the interface goes over it.
+void FrameRenderer::DrawKeptScene(int width, int height) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_buffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void FrameRenderer::Redraw(int width, int height, bool with_labels) {
+  if (!drawn_) return;
+  glViewport(0, 0, width, height);
+  DrawKeptScene(width, height);
+  ui_.SetDrawLabels(with_labels);
   ui_.Draw();
-  meshes_.ReleaseUnused();
-  return true;
+  ui_.SetDrawLabels(true);
 }
 
 SurfacePtr FrameRenderer::ReadPixels(int width, int height) const {

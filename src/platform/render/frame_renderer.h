@@ -33,6 +33,9 @@ class FrameRenderer {
   // Draws the frame, unless it would show exactly what the last drawn one showed
   // (and force is off); true when it drew.
   bool Draw(World& world, int width, int height, bool force = false);
+  // Draws the last frame again from its kept 3D picture and interface, with or
+  // without the labels' text.
+  void Redraw(int width, int height, bool with_labels);
   // The picture last drawn, top row first.
   SurfacePtr ReadPixels(int width, int height) const;
 
@@ -55,6 +58,7 @@ class FrameRenderer {
   UiRenderer ui_;
   // Makes the off-screen buffer match the viewport; true when it was remade.
   bool EnsureSceneBuffer(int width, int height);
+  void DrawKeptScene(int width, int height);
 
   GLuint scene_buffer_ = 0;
   GLuint scene_storage_[2] = {0, 0};  // colour, depth

@@ -121,7 +121,7 @@ void UiRenderer::Draw() {
     if (item.kind == UIDrawItem::Kind::Sprite) {
       DrawSprite(item, *root);
     } else {
-      DrawLabel(item, *root);
+      if (draw_labels_) DrawLabel(item, *root);
     }
   }
   glBindVertexArray(0);

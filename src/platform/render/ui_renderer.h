@@ -41,10 +41,13 @@ class UiRenderer {
   uint64_t Prepare(int width, int height);
   // Draws what Prepare gathered.
   void Draw();
+  // Off: the labels are left out (a picture of everything but the text).
+  void SetDrawLabels(bool on) { draw_labels_ = on; }
   // Label and icon images made since start: a label that does not change makes one.
   size_t textRasterizations() const { return rasterizations_; }
 
  private:
+  bool draw_labels_ = true;
   struct TextImage {
     std::unique_ptr<GlTexture> texture;
     int64_t last_used = 0;
