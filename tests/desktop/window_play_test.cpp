@@ -264,10 +264,14 @@ int ColoursAround(SDL_Surface* image, std::pair<int, int> centre, int rx, int ry
   return static_cast<int>(colours.size());
 }
 
-// Pixels close to white in a square box: an icon's glyph on its button.
-int WhiteAround(SDL_Surface* image, std::pair<int, int> centre, int r) {
+// Pixels of a square box that stand out from its corner's colour (the
+// button's face, whichever the theme made it): an icon's glyph on its button.
+int GlyphAround(SDL_Surface* image, std::pair<int, int> centre, int r) {
+  const std::vector<Rgb> pixels = PixelsAround(image, centre, r, r);
+  if (pixels.empty()) return 0;
+  const Rgb face = pixels.front();
   int n = 0;
-  for (const Rgb& c : PixelsAround(image, centre, r, r)) n += c.Distance({245, 245, 240}) < 60 ? 1 : 0;
+  for (const Rgb& c : pixels) n += c.Distance(face) > 90 ? 1 : 0;
   return n;
 }
 
@@ -285,18 +289,18 @@ TEST_F(WindowPlayTest, FlagsShowTheirPicturesAndButtonsTheirIcons) {
   // holds one colour, the unknown flag's grey a shaded few, a country's more.
   EXPECT_GT(ColoursAround(game.get(), run.points["UI Root/panel_game/element_PlayerStats_1/playerstats_root/flag"], 9, 6),
             2);
-  // Each button holds its glyph: white pixels on the button's colour, neither
-  // none (an empty box) nor all (a white box).
+  // Each button holds its glyph: pixels apart from the button's colour, neither
+  // none (an empty box) nor all (a box of another colour).
   constexpr int kButtonRadius = 12;
   constexpr int kBox = (2 * kButtonRadius + 1) * (2 * kButtonRadius + 1);
   for (const char* button : {"UI Root/panel_game/button_pause", "UI Root/panel_game/button_moveUndo"}) {
-    const int white = WhiteAround(game.get(), run.points[button], kButtonRadius);
+    const int white = GlyphAround(game.get(), run.points[button], kButtonRadius);
     EXPECT_GT(white, kBox / 20) << button;
     EXPECT_LT(white, kBox / 2) << button;
   }
   SurfacePtr replay = Shot("pictures_replay");
   ASSERT_TRUE(replay);
-  const int play = WhiteAround(replay.get(), run.points["UI Root/pgn_Player/btn_autoplay"], kButtonRadius);
+  const int play = GlyphAround(replay.get(), run.points["UI Root/pgn_Player/btn_autoplay"], kButtonRadius);
   EXPECT_GT(play, kBox / 20);
   EXPECT_LT(play, kBox / 2);
 }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game_screen/replay_manager.h"
+#include "platform/core/color_contrast.h"
+#include "platform/ui/ui_sprite.h"
 #include "game_screen_fixture.h"
 #include "platform/xml/atomic_file.h"
 #include "../platform/file_damage.h"
@@ -24,7 +26,8 @@ struct EndingCase {
 };
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
-class GameOverPanelTest : public GameScreenTest, public ::testing::WithParamInterface<EndingCase> {
+// A game started and ended at once with a condition.
+class GameOverFixture : public GameScreenTest {
  protected:
   void StartAndEnd(GameMode mode, int side, GameCondition cond) {
     StartGame(mode, [&](SessionManager::State& s) {
@@ -45,6 +48,8 @@ class GameOverPanelTest : public GameScreenTest, public ::testing::WithParamInte
     WaitForGameOverPanel();
   }
 };
+
+class GameOverPanelTest : public GameOverFixture, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(GameOverPanelTest, ResultReasonTakeBackAndRating) {
   const EndingCase& c = GetParam();
@@ -153,5 +158,52 @@ TEST_F(GameOverOnlineTest, TwoPlayerReplayStoresNoRatingChange) {
   EXPECT_EQ(file.replays[0].elo_delta, 0);
   EXPECT_EQ(file.replays[0].game_mode, GameMode::TwoP);
 }
+
+}  // namespace
+
+namespace {
+
+// The rating reads on its chip: every part of its text, the coloured change
+// included, has a contrast of at least 4.5:1 against the chip it stands on
+// (itself laid over the panel's frame).
+struct RatingCase {
+  const char* name;
+  int side;
+  GameCondition cond;
+  int sign;  // of the change shown
+};
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
+
+class RatingContrastTest : public GameOverFixture, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingContrastTest, EveryPartOfTheRatingReadsOnItsChip) {
+  const RatingCase& c = GetParam();
+  StartAndEnd(GameMode::OneP, c.side, c.cond);
+  Run([&] {
+    const std::string column = "UI Root/panel_gameOver/buttons_group/";
+    const auto* label = platform::GameObject::Find(column + "set_elo_rating/elo_value")->GetComponent<platform::UILabel>();
+    const char* chip_path = c.sign > 0 ? "set_elo_rating/elo_fx_green" : c.sign < 0 ? "set_elo_rating/elo_fx_red"
+                                                                                     : "set_elo_rating";
+    const auto* chip = platform::GameObject::Find(column + chip_path)->GetComponent<platform::UISprite>();
+    const auto* frame = platform::GameObject::Find(column + "frame")->GetComponent<platform::UISprite>();
+    ASSERT_TRUE(label && chip && frame);
+    ASSERT_TRUE(chip->gameObject().activeInHierarchy());
+    const platform::Color behind = platform::Over(chip->color(), platform::Over(frame->color(), platform::Color::Black()));
+    bool coloured = false;
+    for (const platform::MarkupRun& run : label->ProcessedRuns()) {
+      const platform::Color text = run.color.value_or(label->color());
+      coloured = coloured || run.color.has_value();
+      EXPECT_GE(platform::ContrastRatio(text, behind), 4.5f) << "\"" << run.text << "\" in " << label->text();
+    }
+    EXPECT_EQ(coloured, c.sign != 0) << label->text();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RatingContrastTest,
+                         ::testing::Values(RatingCase{"loss", 1, GameCondition::W_CHECKMATE, -1},
+                                           RatingCase{"gain", 1, GameCondition::B_CHECKMATE, 1},
+                                           RatingCase{"loss_as_black", -1, GameCondition::B_CHECKMATE, -1},
+                                           RatingCase{"gain_as_black", -1, GameCondition::W_CHECKMATE, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
