@@ -66,6 +66,11 @@ int RelayHub::Open(Deliver deliver, std::string address, Cut cut) {
   return id;
 }
 
+int RelayHub::Open(std::function<void(std::string frame)> deliver, std::string address, Cut cut) {
+  return Open(Deliver([deliver = std::move(deliver)](const Frame& frame) { deliver(*frame); }), std::move(address),
+              std::move(cut));
+}
+
 bool RelayHub::greeted(int id) const {
   auto it = connections_.find(id);
   return it != connections_.end() && it->second.greeted;

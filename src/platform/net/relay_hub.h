@@ -69,6 +69,8 @@ class RelayHub {
 
   // A new connection from `address`; frames for it go to `deliver`.
   int Open(Deliver deliver, std::string address, Cut cut = {});
+  // The same for a transport that takes each frame as its own copy.
+  int Open(std::function<void(std::string frame)> deliver, std::string address, Cut cut = {});
   // False when the bytes break the protocol or the hello is refused: the caller
   // drops the connection.
   bool Receive(int connection, std::string_view bytes);
