@@ -8,8 +8,7 @@
 
 #include "engine/chess_engine.h"
 #include "engine/engine_level.h"
-#include "engine/orlek_manager.h"
-#include "platform/runtime/device_context.h"
+#include "engine/engine_sizes.h"
 
 namespace {
 
@@ -27,9 +26,7 @@ constexpr const char* kPositions[] = {
 constexpr int kPositionCount = static_cast<int>(std::size(kPositions));
 
 void SearchPositions(benchmark::State& state, int depth) {
-  platform::DeviceContext device(platform::DeviceOptions{});
-  platform::CurrentContextScope scope(device);
-  ChessEngine engine(true, 1, OrlekManager::kFull);
+  ChessEngine engine(nullptr, 1, Orlek::Chess::Engine::kFullEngine);
   uint64_t nodes = 0;
   int64_t moves = 0;
   for (auto _ : state) {

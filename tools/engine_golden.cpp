@@ -9,20 +9,21 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/book_resources.h"
 #include "engine/chess_engine.h"
 #include "engine/move.h"
-#include "platform/core/clock.h"
-#include "platform/core/random.h"
-#include "platform/runtime/device_context.h"
+#include "seeded_random/random.h"
 
 namespace {
 
 using Orlek::Chess::Engine::ChessEngine;
+using Orlek::Chess::Engine::FileBook;
 using Orlek::Chess::Engine::Move;
 
 constexpr int kRandomGames = 400;
@@ -30,8 +31,16 @@ constexpr int kPlayedGames = 12;
 constexpr int kMaxPlies = 240;
 constexpr int kDepths = 5;
 // The sizes of the small, medium and full engines of the difficulty levels.
-constexpr ChessEngine::Sizes kEngineSizes[] = {{2, 80}, {3, 120}, {32, 1280}};
+constexpr ChessEngine::Sizes kEngineSizes[] = {Orlek::Chess::Engine::kSmallEngine, Orlek::Chess::Engine::kMediumEngine,
+                                               Orlek::Chess::Engine::kFullEngine};
 constexpr uint32_t kEngineSeed = 1;
+
+// The file book asset the game ships, read once.
+const FileBook* AssetFileBook() {
+  static const std::optional<FileBook> book =
+      Orlek::Chess::Engine::LoadFileBook(std::string(ASSETS_DIR) + "/" + std::string(Orlek::Chess::Engine::kFileBookResource));
+  return book ? &*book : nullptr;
+}
 
 std::string FenOf(const ChessEngine& engine, int fullMove) {
   static constexpr char kLetters[] = "pnbrqk";
@@ -133,7 +142,7 @@ constexpr const char* kFixedPositions[] = {
 
 // Castling, promotions and captures are taken by turns with a chance that differs
 // from game to game, so some games keep their pieces long and others thin out.
-Move RandomMove(const std::vector<Move>& legal, platform::Random& random, int captureChance) {
+Move RandomMove(const std::vector<Move>& legal, seeded_random::Random& random, int captureChance) {
   std::vector<Move> castles, promotions, captures;
   for (const Move& move : legal) {
     if (move.bits & Move::CASTLE) castles.push_back(move);
@@ -151,9 +160,9 @@ Move RandomMove(const std::vector<Move>& legal, platform::Random& random, int ca
 
 // Played games take the engine's own move at depth 2 three times in four (with
 // its books, so they open as the game does), and a random move otherwise.
-Move PlayedMove(const std::string& fen, const std::vector<Move>& legal, platform::Random& random) {
+Move PlayedMove(const std::string& fen, const std::vector<Move>& legal, seeded_random::Random& random) {
   if (random.Range(0, 4) == 0) return RandomMove(legal, random, 50);
-  ChessEngine player(true, static_cast<uint32_t>(random.NextU32()));
+  ChessEngine player(AssetFileBook(), static_cast<uint32_t>(random.NextU32()));
   const Move wanted = Move::ParseRegularCAN(player.GetNextMove(fen, "", 2));
   // The move text read back carries no promotion; the engine promotes to a queen.
   for (const Move& move : legal) {
@@ -219,8 +228,8 @@ class PositionChooser {
     return true;
   }
 
-  platform::Random random_;
-  ChessEngine engine_{false, kEngineSeed};
+  seeded_random::Random random_;
+  ChessEngine engine_{nullptr, kEngineSeed};
   std::array<int, std::size(kKinds)> taken_{};
   std::set<std::string> seen_;
   std::vector<ChosenPosition> chosen_;
@@ -243,7 +252,7 @@ void WriteTable(const std::vector<ChosenPosition>& positions) {
     for (const ChessEngine::Sizes& sizes : kEngineSizes) {
       std::printf("%s\t%s\t%d", position.kind.c_str(), position.fen.c_str(), sizes.MAX_PLY);
       for (int depth = 1; depth <= kDepths; ++depth) {
-        ChessEngine engine(true, kEngineSeed, sizes);
+        ChessEngine engine(AssetFileBook(), kEngineSeed, sizes);
         const std::string move = engine.GetNextMove(position.fen, "", depth);
         std::printf("\t%s %d %llu", move.empty() ? "-" : move.c_str(), engine.LastScore(),
                     static_cast<unsigned long long>(engine.Nodes()));
@@ -265,13 +274,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: engine-golden [--seed N] > table.tsv\n");
     return 2;
   }
-  // The file book is read through the device's resources; a clock that stands
-  // still keeps the book draws the same on every run.
-  platform::ManualClock clock(0);
-  platform::DeviceOptions options;
-  options.clock = &clock;
-  platform::DeviceContext device(options);
-  platform::CurrentContextScope scope(device);
   WriteTable(ChoosePositions(seed));
   return 0;
 }

@@ -13,11 +13,13 @@
 
 #include "engine/chess_engine.h"
 #include "engine/engine_level.h"
-#include "engine/orlek_manager.h"
 #include "platform/core/clock.h"
 #include "platform/host/headless_host.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/game_object.h"
+#include "rules/orlek_manager.h"
+#include "rules/platform_engine_log.h"
+#include "rules/shared_file_book.h"
 
 namespace {
 
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
     std::string move;
     uint64_t nodes = 0;
     if (request->depth) {
-      ChessEngine engine(true, static_cast<uint32_t>(platform::DeviceContext::Current().clock().LocalTicks()));
+      ChessEngine engine(SharedFileBook(), static_cast<uint32_t>(platform::DeviceContext::Current().clock().LocalTicks()));
+      engine.SetLog(PlatformEngineLog());
       move = engine.GetNextMove(request->fen, "", *request->depth);
       nodes = engine.Nodes();
     } else {

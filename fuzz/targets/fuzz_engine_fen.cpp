@@ -9,8 +9,8 @@
 #include "chess/fen.h"
 #include "chess/movegen.h"
 #include "engine/chess_engine.h"
+#include "engine_errors_only.h"
 #include "fuzz_check.h"
-#include "platform/core/log.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ using Orlek::Chess::Engine::Move;
 // Small sizes and a small budget keep one run short; the engine is built once.
 ChessEngine& Engine() {
   static ChessEngine* engine = [] {
-    platform::Log::SetConsoleLevel(platform::LogLevel::Error);
-    return new ChessEngine(false, 1, {8, 8 * 256}, 20'000);
+    auto* built = new ChessEngine(nullptr, 1, {8, 8 * 256}, 20'000);
+    built->SetLog(fuzz::EngineErrorsOnly());
+    return built;
   }();
   return *engine;
 }

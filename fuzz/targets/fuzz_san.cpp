@@ -12,8 +12,8 @@
 #include "chess/san.h"
 #include "engine/chess_engine.h"
 #include "engine/san_reader.h"
+#include "engine_errors_only.h"
 #include "fuzz_check.h"
-#include "platform/core/log.h"
 
 namespace {
 
@@ -31,8 +31,9 @@ constexpr const char* kPositions[] = {
 
 ChessEngine& Engine() {
   static ChessEngine* engine = [] {
-    platform::Log::SetConsoleLevel(platform::LogLevel::Error);
-    return new ChessEngine(false, 1, {4, 4 * 256});
+    auto* built = new ChessEngine(nullptr, 1, {4, 4 * 256});
+    built->SetLog(fuzz::EngineErrorsOnly());
+    return built;
   }();
   return *engine;
 }

@@ -6,13 +6,13 @@
 #include "app/services_objects.h"
 #include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
-#include "engine/orlek_manager.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/replay_manager.h"
 #include "online/net_connector.h"
 #include "platform/runtime/game_object.h"
 #include "rules/chess_manager.h"
+#include "rules/orlek_manager.h"
 
 using platform::GameObject;
 

@@ -1,11 +1,11 @@
 #pragma once
-// Where the engine finds its two opening books. The in-memory book is compiled
-// into the program (the build generates its source from the authored lines); the
-// file book is an asset read by name through the resources of the current
-// device, once per process, and then shared read-only by every engine.
+// The engine's two opening books as the program ships them. The in-memory book is
+// compiled into the engine (the build generates its source from the authored
+// lines); the file book is an asset of that name, which the engine does not read
+// itself: the program reads it (the game through the device's resources) and hands
+// it to the engines it builds.
 #include <string_view>
 
-#include "engine/file_book.h"
 #include "engine/obook_mem.h"
 
 namespace Orlek::Chess::Engine {
@@ -14,9 +14,5 @@ inline constexpr std::string_view kFileBookResource = "openings/orlek_cobaltmere
 
 // The book the build compiled in; empty in the book generator itself.
 const OBookData& CompiledOBookData();
-
-// Null when the asset is missing or no device is current to read it from; the
-// first read with a device is kept for the rest of the process.
-const FileBook* SharedFileBook();
 
 }  // namespace Orlek::Chess::Engine

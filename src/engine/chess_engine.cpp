@@ -5,7 +5,6 @@
 #include "engine/book_move.h"
 #include "engine/book_resources.h"
 #include "engine/engine_failure.h"
-#include "platform/core/log.h"
 
 namespace Orlek::Chess::Engine {
 namespace {
@@ -26,7 +25,7 @@ class ThinkingScope {
 
 }  // namespace
 
-ChessEngine::ChessEngine(bool withOpeningBook, uint32_t seed, Sizes sizes, uint64_t nodeBudget)
+ChessEngine::ChessEngine(const FileBook* fileBook, uint32_t seed, Sizes sizes, uint64_t nodeBudget)
     : plyCapacity_(std::max(2, sizes.MAX_PLY)),
       moveCapacity_(std::max(sizes.MAX_MOV, plyCapacity_ * kMinMovesPerPly)),
       moveList_(static_cast<size_t>(moveCapacity_)),
@@ -35,6 +34,7 @@ ChessEngine::ChessEngine(bool withOpeningBook, uint32_t seed, Sizes sizes, uint6
       moveIndexList_(static_cast<size_t>(plyCapacity_) + 1, 0),
       pv_(static_cast<size_t>(plyCapacity_) * static_cast<size_t>(plyCapacity_)),
       pvLength_(static_cast<size_t>(plyCapacity_), 0),
+      book_(fileBook),
       random_(seed),
       history_(static_cast<size_t>(plyCapacity_)),
       obookmem_(&CompiledOBookData(), seed),
@@ -42,7 +42,6 @@ ChessEngine::ChessEngine(bool withOpeningBook, uint32_t seed, Sizes sizes, uint6
       nodeBudget_(nodeBudget) {
   color_.fill(EMPTY);
   piece_.fill(EMPTY);
-  if (withOpeningBook) book_ = SharedFileBook();
 }
 
 bool ChessEngine::Initialize(std::string_view fen) {
@@ -89,7 +88,7 @@ std::string ChessEngine::GetNextMove(std::string_view fen, std::string_view repe
     ThinkingScope thinking(thinking_);
     return Think(depth).ToString();
   } catch (const EngineFailure& failure) {
-    platform::Log::Error(std::string("ChessEngine: request failed: ") + failure.what());
+    Log(EngineLogLevel::Error, std::string("ChessEngine: request failed: ") + failure.what());
     return {};
   }
 }
@@ -115,8 +114,8 @@ std::string ChessEngine::LegalBookMove(int16_t bookMove, const char* bookName) {
   for (const Move& legal : LegalMoves()) {
     if (legal == wanted) return wanted.ToString();
   }
-  platform::Log::Warning(std::string("ChessEngine: ") + bookName + " book move " + wanted.ToString() +
-                         " is not legal here, ignored");
+  Log(EngineLogLevel::Warning,
+      std::string("ChessEngine: ") + bookName + " book move " + wanted.ToString() + " is not legal here, ignored");
   return {};
 }
 

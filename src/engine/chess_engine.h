@@ -13,14 +13,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/engine_log.h"
+#include "engine/engine_sizes.h"
 #include "engine/file_book.h"
 #include "engine/move.h"
 #include "engine/obook_mem.h"
 #include "engine/parsed_fen.h"
 #include "engine/pawn_structure_cache.h"
-#include "platform/core/random.h"
+#include "seeded_random/random.h"
 
 namespace Orlek::Chess::Engine {
 
@@ -37,13 +40,6 @@ struct HistoryMove {
   int castle = 0;
   int ep = -1;
   int fifty = 0;
-};
-
-// The sizes of an engine: the plies its search may reach below the root and the
-// room of its move list (never below ChessEngine::kMinMovesPerPly a ply).
-struct EngineSizes {
-  int MAX_PLY = 32;
-  int MAX_MOV = 32 * 40;
 };
 
 class ChessEngine {
@@ -73,8 +69,13 @@ class ChessEngine {
   static constexpr int kPawnCacheBits = 10;
 
   // The seed drives the book draws. No device is needed: the caller passes what
-  // it wants the engine to be.
-  ChessEngine(bool withOpeningBook, uint32_t seed, Sizes sizes = {}, uint64_t nodeBudget = kDefaultNodeBudget);
+  // it wants the engine to be. The engine reads no files: `fileBook` is the file
+  // book it consults after the compiled-in one, read by the caller (null: none);
+  // shared read-only, it must outlive the engine.
+  ChessEngine(const FileBook* fileBook, uint32_t seed, Sizes sizes = {}, uint64_t nodeBudget = kDefaultNodeBudget);
+
+  // Where the engine's log lines go from now on; an empty sink means standard error.
+  void SetLog(EngineLog log) { log_ = std::move(log); }
 
   // --- Position ---------------------------------------------------------------
   // The whole text is checked first, and then the position: one king a side, at
@@ -174,6 +175,8 @@ class ChessEngine {
   void RebuildSquareSets();
   uint64_t Occupied() const { return occupied_[LIGHT] | occupied_[DARK]; }
 
+  void Log(EngineLogLevel level, std::string_view text) const { WriteEngineLog(log_, level, text); }
+
   ParsedFen CurrentFields() const;
   void LoadFields(const ParsedFen& parsed);
   std::string BookMove();
@@ -206,7 +209,8 @@ class ChessEngine {
   bool followPV_ = false;
   std::atomic<bool> thinking_{false};
   const FileBook* book_ = nullptr;
-  platform::Random random_;
+  EngineLog log_;
+  seeded_random::Random random_;
   int pawnRank_[2][10] = {};
   int pieceMat_[2] = {};
   int pawnMat_[2] = {};

@@ -7,7 +7,6 @@
 
 #include "engine/chess_engine.h"
 #include "engine/parsed_fen.h"
-#include "platform/core/log.h"
 
 namespace Orlek::Chess::Engine {
 namespace {
@@ -155,8 +154,8 @@ bool ChessEngine::ParseFEN(std::string_view fen) {
     }
   }
   if (error) {
-    platform::Log::Warning(std::string("ChessEngine: FEN rejected (") + error +
-                           "): " + LoggableFen(fen.substr(0, kMaxLoggedFen)));
+    Log(EngineLogLevel::Warning,
+        std::string("ChessEngine: FEN rejected (") + error + "): " + LoggableFen(fen.substr(0, kMaxLoggedFen)));
     return false;
   }
   return true;

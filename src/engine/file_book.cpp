@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "engine/book_move.h"
-#include "platform/core/log.h"
 
 namespace Orlek::Chess::Engine {
 namespace {
@@ -37,10 +36,10 @@ FileBook ParseFileBook(std::string_view bytes) {
   return book;
 }
 
-std::optional<FileBook> LoadFileBook(const std::string& path) {
+std::optional<FileBook> LoadFileBook(const std::string& path, const EngineLog& log) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    platform::Log::Warning("Opening book file not found, playing without it: " + path);
+    WriteEngineLog(log, EngineLogLevel::Warning, "Opening book file not found, playing without it: " + path);
     return std::nullopt;
   }
   std::ostringstream contents;

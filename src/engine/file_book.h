@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/engine_log.h"
+
 namespace Orlek::Chess::Engine {
 
 using FileBook = std::unordered_map<int32_t, std::vector<int16_t>>;
@@ -24,8 +26,8 @@ inline constexpr int kBookRecordBytes = 6;
 // anything after the last record read are ignored, and records whose move is not
 // two different squares of the board are dropped.
 FileBook ParseFileBook(std::string_view bytes);
-// Nothing, with one log line, when the file cannot be read.
-std::optional<FileBook> LoadFileBook(const std::string& path);
+// Nothing, with one line to the log, when the file cannot be read.
+std::optional<FileBook> LoadFileBook(const std::string& path, const EngineLog& log = {});
 
 std::string EncodeBookRecords(const std::vector<BookRecord>& records);
 

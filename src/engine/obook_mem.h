@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/random.h"
+#include "seeded_random/random.h"
 
 namespace Orlek::Chess::Engine {
 
@@ -29,7 +29,7 @@ class OBookMem {
 
  private:
   const OBookData* data_;
-  platform::Random ob_random_;
+  seeded_random::Random ob_random_;
 };
 
 // The text form the build writes: the pair count and the move count, then the

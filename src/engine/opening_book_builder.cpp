@@ -32,7 +32,7 @@ using BookEntries = std::map<int, std::vector<LineCount>>;
 constexpr int kMostCopies = 8;
 
 struct Builder {
-  ChessEngine engine{false, 0};
+  ChessEngine engine{nullptr, 0};
   BookEntries memory;
   BookEntries file;
   // What each key stands for, to catch two positions sharing one key.

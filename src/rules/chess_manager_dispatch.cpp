@@ -4,11 +4,11 @@
 #include <exception>
 #include <optional>
 
-#include "engine/orlek_manager.h"
 #include "game_screen/play_menu_manager.h"
 #include "online/net_connector.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
+#include "rules/orlek_manager.h"
 #include "chess/move_text.h"
 #include "session/session_manager.h"
 

@@ -4,7 +4,6 @@
 
 #include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
-#include "engine/orlek_manager.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "online/net_connector.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/input.h"
 #include "platform/runtime/time.h"
 #include "rules/chess_manager.h"
+#include "rules/orlek_manager.h"
 #include "session/session_manager.h"
 
 using platform::Log;

@@ -7,7 +7,7 @@
 #include "engine/book_move.h"
 #include "engine/file_book.h"
 #include "engine/obook_mem.h"
-#include "platform/core/log.h"
+#include "engine_test_support.h"
 
 namespace {
 
@@ -115,9 +115,9 @@ TEST(FileBook, RecordsPastTheBookSizeAreIgnored) {
 }
 
 TEST(FileBook, AMissingFileIsNoBookWithOneLogLine) {
-  platform::LogCapture log;
+  engine_test::EngineLogCapture log;
   const auto missing = std::filesystem::temp_directory_path() / "no_such_dir_for_books" / "book.bin";
-  EXPECT_FALSE(LoadFileBook(missing.string()));
+  EXPECT_FALSE(LoadFileBook(missing.string(), log.Sink()));
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Contains("not found"));
 }

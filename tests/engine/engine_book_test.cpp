@@ -3,7 +3,6 @@
 
 #include "engine/book_move.h"
 #include "engine_test_support.h"
-#include "platform/core/log.h"
 
 namespace engine_test {
 namespace {
@@ -61,14 +60,14 @@ TEST_F(EngineBookTest, ABookMoveThatIsNotLegalIsPassedOver) {
   {
     ChessEngine engine = MakeEngine();
     engine.UseBooks(&badMemory, &goodFile);
-    platform::LogCapture log;
+    EngineLogCapture log(engine);
     EXPECT_EQ(engine.GetNextMove(kStartFen, "", 1), "h2h3");
     EXPECT_TRUE(log.Contains("in-memory book move e2e5 is not legal"));
   }
   {
     ChessEngine engine = MakeEngine();
     engine.UseBooks(&badMemory, &badFile);
-    platform::LogCapture log;
+    EngineLogCapture log(engine);
     const std::string move = engine.GetNextMove(kStartFen, "", 1);
     EXPECT_NE(move, "e2e5");
     EXPECT_FALSE(move.empty());
@@ -92,7 +91,7 @@ TEST_F(EngineBookTest, ABookMoveOntoTheLastRankIsNotAPromotion) {
 TEST_F(EngineBookTest, TheSameSeedDrawsTheSameBookMoves) {
   FileBook file{{StartKey(), {a2a3, h2h3, MakeBookMove(52, 36), MakeBookMove(51, 35)}}};
   auto draws = [&](uint32_t seed) {
-    ChessEngine engine(true, seed);
+    ChessEngine engine(AssetFileBook(), seed);
     engine.UseBooks(nullptr, &file);
     std::vector<std::string> moves;
     for (int i = 0; i < 12; ++i) moves.push_back(engine.GetNextMove(kStartFen, "", 1));

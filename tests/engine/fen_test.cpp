@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine_test_support.h"
-#include "platform/core/log.h"
 
 namespace engine_test {
 namespace {
@@ -74,7 +73,7 @@ TEST_F(FenTest, AFaultAnywhereRejectsTheWholeTextAndKeepsThePosition) {
   ASSERT_TRUE(engine.ParseFEN("r3k2r/8/8/3pP3/8/8/8/R3K2R w Kq d6 7 42"));
   const int key = engine.GetHashCode();
   for (const char* fen : bad) {
-    platform::LogCapture log;
+    EngineLogCapture log(engine);
     EXPECT_FALSE(engine.ParseFEN(fen)) << fen;
     EXPECT_TRUE(log.Contains("FEN rejected")) << fen;
     EXPECT_EQ(engine.GetHashCode(), key) << fen;
@@ -105,7 +104,7 @@ TEST_F(FenTest, AnEnPassantSquareOnEitherRankIsReadAndKeptOnlyBehindAPawnThatSte
 
 TEST_F(FenTest, ABadFenAnswersNoMoveInsteadOfThrowing) {
   ChessEngine engine = MakeEngine();
-  platform::LogCapture log;
+  EngineLogCapture log(engine);
   EXPECT_EQ(engine.GetNextMove("4k3/8/8/8/8/8/8/4K3 w - - a b", "", 2), "");
   EXPECT_TRUE(log.Contains("FEN rejected"));
   EXPECT_FALSE(engine.Thinking());

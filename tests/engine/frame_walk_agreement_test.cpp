@@ -8,7 +8,7 @@
 
 #include "engine/board_tables.h"
 #include "engine_test_support.h"
-#include "platform/core/random.h"
+#include "seeded_random/random.h"
 
 namespace engine_test {
 namespace {
@@ -130,10 +130,10 @@ std::vector<Generated> EngineMoves(ChessEngine& e, bool capturesOnly) {
 // reached (after a TakeBack of a tried move as well as after Make).
 template <typename Check>
 void ForEachPositionOfRandomGames(Check check) {
-  platform::Random random(2023);
+  seeded_random::Random random(2023);
   for (const char* start : kStarts) {
     for (int game = 0; game < kGamesPerStart; ++game) {
-      ChessEngine engine(true, 1);
+      ChessEngine engine(AssetFileBook(), 1);
       ASSERT_TRUE(engine.Initialize(start));
       for (int ply = 0; ply < kPliesPerGame; ++ply) {
         check(engine);
@@ -184,16 +184,16 @@ TEST_F(FrameWalkAgreementTest, AttacksAndCheckAgreeWithWalkingEveryPieceOfTheSid
 // a score: every position of a game and every move tried from it, evaluated on one
 // engine, scores as on an engine that has evaluated nothing before.
 TEST_F(FrameWalkAgreementTest, EvaluationAfterManyPositionsEqualsAFreshEngines) {
-  platform::Random random(77);
+  seeded_random::Random random(77);
   auto freshScore = [](const char* start, const std::vector<Move>& line) {
-    ChessEngine fresh(true, 1);
+    ChessEngine fresh(AssetFileBook(), 1);
     EXPECT_TRUE(fresh.Initialize(start));
     for (const Move& move : line) EXPECT_TRUE(fresh.Make(move));
     return fresh.Evaluate();
   };
   for (const char* start : kStarts) {
     for (int game = 0; game < kGamesPerStart / 3; ++game) {
-      ChessEngine playing(true, 1);
+      ChessEngine playing(AssetFileBook(), 1);
       ASSERT_TRUE(playing.Initialize(start));
       std::vector<Move> line;
       for (int ply = 0; ply < kPliesPerGame; ++ply) {

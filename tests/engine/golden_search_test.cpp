@@ -93,7 +93,7 @@ TEST_P(GoldenSearchTest, AnswersScoresAndNodeCountsStayAsRecorded) {
       const int depth = static_cast<int>(i) + 1;
       const GoldenAnswer& want = searches.byDepth[i];
       // Every search on a fresh engine, as the table was written.
-      ChessEngine engine(true, 1, {searches.maxPly, searches.maxPly * 40});
+      ChessEngine engine(AssetFileBook(), 1, {searches.maxPly, searches.maxPly * 40});
       const std::string move = engine.GetNextMove(position.fen, "", depth);
       SCOPED_TRACE(testing::Message() << "MAX_PLY " << searches.maxPly << ", depth " << depth);
       EXPECT_EQ(move, want.move);

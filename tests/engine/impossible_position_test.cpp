@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine_test_support.h"
-#include "platform/core/log.h"
 
 namespace engine_test {
 namespace {
@@ -23,7 +22,7 @@ TEST_P(EngineImpossiblePositionTest, IsRefusedAndThePositionKept) {
   ChessEngine engine = MakeEngine();
   ASSERT_TRUE(engine.ParseFEN("r3k2r/8/8/3pP3/8/8/8/R3K2R w Kq d6 7 42"));
   const int key = engine.GetHashCode();
-  platform::LogCapture log;
+  EngineLogCapture log(engine);
   EXPECT_FALSE(engine.ParseFEN(GetParam().fen));
   EXPECT_TRUE(log.Contains("FEN rejected"));
   EXPECT_EQ(engine.GetHashCode(), key);

@@ -22,7 +22,7 @@ bool IsLegal(ChessEngine& engine, const char* fen, const std::string& move) {
 
 TEST_F(NodeBudgetTest, AnExplodingPositionStopsAtTheBudgetWithALegalMove) {
   for (int depth : {1, 4}) {
-    ChessEngine engine(false, 1, {}, 20'000);
+    ChessEngine engine(nullptr, 1, {}, 20'000);
     const std::string move = engine.GetNextMove(kPromotionRace, "", depth);
     EXPECT_TRUE(engine.BudgetSpent()) << depth;
     EXPECT_LE(engine.Nodes(), 20'001u) << depth;
@@ -32,7 +32,7 @@ TEST_F(NodeBudgetTest, AnExplodingPositionStopsAtTheBudgetWithALegalMove) {
 }
 
 TEST_F(NodeBudgetTest, TheDefaultBudgetAnswersTheRaceAtTheStrongestDepth) {
-  ChessEngine engine(false, 1);
+  ChessEngine engine(nullptr, 1);
   const std::string move = engine.GetNextMove(kPromotionRace, "", 4);
   EXPECT_TRUE(engine.BudgetSpent());
   EXPECT_TRUE(IsLegal(engine, kPromotionRace, move)) << move;
@@ -41,14 +41,14 @@ TEST_F(NodeBudgetTest, TheDefaultBudgetAnswersTheRaceAtTheStrongestDepth) {
 // Stopped partway through depth d + 1, the answer is the move a search to depth
 // d alone gives.
 TEST_F(NodeBudgetTest, TheAnswerIsTheMoveOfTheLastFinishedIteration) {
-  ChessEngine unbounded(false, 1);
+  ChessEngine unbounded(nullptr, 1);
   ASSERT_FALSE(unbounded.GetNextMove(kMiddleGame, "", 4).empty());
   const uint64_t fullNodes = unbounded.Nodes();
-  ChessEngine bounded(false, 1, {}, fullNodes / 2);
+  ChessEngine bounded(nullptr, 1, {}, fullNodes / 2);
   const std::string move = bounded.GetNextMove(kMiddleGame, "", 4);
   ASSERT_TRUE(bounded.BudgetSpent());
   ASSERT_GE(bounded.LastDepth(), 1);
-  ChessEngine shallower(false, 1);
+  ChessEngine shallower(nullptr, 1);
   EXPECT_EQ(move, shallower.GetNextMove(kMiddleGame, "", bounded.LastDepth()));
   EXPECT_FALSE(shallower.BudgetSpent());
 }
@@ -57,11 +57,11 @@ TEST_F(NodeBudgetTest, TheAnswerIsTheMoveOfTheLastFinishedIteration) {
 // engine played its first generated move, a stalemate, with mates in one on the board.
 TEST_F(NodeBudgetTest, AHugeMaterialEdgeStillPlaysTheMate) {
   const char* fen = "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 10";
-  ChessEngine engine(false, 1);
+  ChessEngine engine(nullptr, 1);
   const std::string move = engine.GetNextMove(fen, "", 4);
   ASSERT_FALSE(move.empty());
   EXPECT_GT(engine.LastScore(), ChessEngine::kMateFound);
-  ChessEngine after(false, 1);
+  ChessEngine after(nullptr, 1);
   ASSERT_TRUE(after.Initialize(fen));
   for (const Move& legal : after.LegalMoves()) {
     if (legal.ToString() != move) continue;
@@ -71,10 +71,10 @@ TEST_F(NodeBudgetTest, AHugeMaterialEdgeStillPlaysTheMate) {
   }
 }
 
-// The engine is a pure library: it needs no device for its sizes or its seed.
+// The engine is a pure library: it needs no device for its sizes, its seed or its
+// books (this suite links no platform), and reads no file book it is not handed.
 TEST(EngineWithoutDeviceTest, SearchesWithNoDeviceCurrent) {
-  ASSERT_EQ(platform::DeviceContext::TryCurrent(), nullptr);
-  ChessEngine engine(true, 3, {3, 120});
+  ChessEngine engine(nullptr, 3, {3, 120});
   EXPECT_EQ(engine.MaxPly(), 3);
   EXPECT_FALSE(engine.HasFileBook());
   EXPECT_EQ(engine.GetNextMove("6k1/5ppp/8/8/8/8/8/R6K w - - 0 10", "", 2), "a1a8");

@@ -1,5 +1,5 @@
 // The books the build generated from the authored lines: the one compiled in and
-// the asset read through the resources.
+// the asset the game reads through the resources.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,7 +17,7 @@ using namespace Orlek::Chess::Engine;
 class OpeningBooksTest : public EngineTest {
  protected:
   void SetUp() override {
-    ASSERT_NE(SharedFileBook(), nullptr) << "the build writes the asset " << kFileBookResource;
+    ASSERT_NE(AssetFileBook(), nullptr) << "the build writes the asset " << kFileBookResource;
     ASSERT_FALSE(CompiledOBookData().ob_moves.empty());
   }
 
@@ -52,7 +52,7 @@ class OpeningBooksTest : public EngineTest {
   // Every key of both books with its stored moves.
   static std::map<int, std::set<int16_t>> AllEntries() {
     std::map<int, std::set<int16_t>> entries = MemoryEntries();
-    for (const auto& [key, moves] : *SharedFileBook()) entries[key].insert(moves.begin(), moves.end());
+    for (const auto& [key, moves] : *AssetFileBook()) entries[key].insert(moves.begin(), moves.end());
     return entries;
   }
 
@@ -132,7 +132,7 @@ TEST_F(OpeningBooksTest, TheMainFirstMovesAreStoredMoreOftenThanTheRareOnes) {
   int mainOpenings = 0;
   constexpr int kGames = 200;
   for (uint32_t seed = 1; seed <= kGames; ++seed) {
-    ChessEngine player(true, seed);
+    ChessEngine player(AssetFileBook(), seed);
     const std::string move = player.GetNextMove(kStartFen, "", 4);
     if (move == "e2e4" || move == "d2d4") ++mainOpenings;
   }
@@ -146,7 +146,7 @@ TEST_F(OpeningBooksTest, SidelinesAreAnsweredFromTheFileBook) {
   ASSERT_TRUE(engine.Initialize(fen));
   const int key = engine.GetHashCode();
   EXPECT_FALSE(MemoryEntries().count(key));
-  ASSERT_TRUE(SharedFileBook()->count(key));
+  ASSERT_TRUE(AssetFileBook()->count(key));
   EXPECT_EQ(engine.GetNextMove(fen, "", 4), "e4d5");
   EXPECT_EQ(engine.Nodes(), 0u);
 }

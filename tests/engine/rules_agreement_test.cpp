@@ -6,10 +6,10 @@
 #include <cctype>
 
 #include "engine_test_support.h"
-#include "platform/core/random.h"
 #include "chess/fen.h"
 #include "chess/movegen.h"
 #include "chess/position.h"
+#include "seeded_random/random.h"
 
 using namespace chess;
 
@@ -53,7 +53,7 @@ std::vector<int> EngineMoveKeys(ChessEngine& engine) {
 }
 
 TEST_F(RulesAgreementTest, LegalMovesAgreeInEveryPositionOfRandomGames) {
-  platform::Random random(2024);
+  seeded_random::Random random(2024);
   ChessEngine engine = MakeEngine();
   int positions = 0;
   // How often the special moves were among the legal ones, so the games are known

@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "engine_test_support.h"
-#include "platform/core/log.h"
 
 namespace engine_test {
 namespace {
@@ -76,7 +75,7 @@ TEST_F(SearchTest, APositionWithoutLegalMovesAnswersNoText) {
   };
   for (const Case& c : cases) {
     ChessEngine engine = MakeEngine();
-    platform::LogCapture log;
+    EngineLogCapture log(engine);
     EXPECT_EQ(engine.GetNextMove(c.fen, "", 3), "") << c.fen;
     EXPECT_FALSE(log.Contains("request failed")) << c.fen;
   }
@@ -126,7 +125,7 @@ TEST_F(SearchTest, ARepetitionCandidateScoresZeroFromTheSecondIterationOn) {
 
 TEST_F(SearchTest, ASecondRequestWhileThinkingAnswersNothingAndAbortEndsTheSearch) {
   ChessEngine engine = MakeEngine();
-  platform::LogCapture log;
+  EngineLogCapture log(engine);
   std::string first = "unset";
   // Depth 10 of a middle game runs far longer than this test: only the abort ends it.
   std::thread searcher([&] {
@@ -156,7 +155,7 @@ TEST_F(SearchTest, TheSameRequestGivesTheSameAnswer) {
 
 TEST_F(SearchTest, TheMoveListHasRoomFor256MovesAPlyWhateverMaxMovSays) {
   ChessEngine engine = MakeEngine(3, 10);
-  platform::LogCapture log;
+  EngineLogCapture log(engine);
   // 22 moves at the root and captures below it: more than a MAX_MOV of 10 holds.
   EXPECT_FALSE(
       engine.GetNextMove("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 10", "", 2).empty());

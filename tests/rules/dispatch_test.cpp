@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "chess_fixture.h"
-#include "engine/orlek_manager.h"
 #include "game_scene_fixture.h"
 #include "platform/core/log.h"
 #include "platform/runtime/application.h"
+#include "rules/orlek_manager.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 //   book_gen --source BOOK.cpp --file-book BOOK.bytes LINES.txt...
 // Lines from files named main_*.txt go into both books, all others into the file
 // book only. The in-memory book is written as C++ source that the engine library
-// compiles in; the file book as the asset the engine reads through the resources.
+// compiles in; the file book as the asset the game reads through the resources and
+// hands to its engines.
 // Fails, writing nothing, on a bad line or a position-key clash.
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "online/server/engine_pool.h"
 
 #include "engine/chess_engine.h"
+#include "rules/platform_engine_log.h"
 
 EnginePool::EnginePool(int threads, Post post) : post_(std::move(post)) {
   if (!post_) return;
@@ -18,7 +19,8 @@ EnginePool::~EnginePool() {
 }
 
 std::string EnginePool::RunSearch(const Search& search) {
-  Orlek::Chess::Engine::ChessEngine engine(false, search.seed);
+  Orlek::Chess::Engine::ChessEngine engine(nullptr, search.seed);
+  engine.SetLog(PlatformEngineLog());
   return engine.GetNextMove(search.fen, search.fen_threefold, search.depth);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/orlek_manager.h"
+#include "rules/orlek_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,7 @@ TEST_F(OrlekManagerTest, OpeningsComeFromTheBooksAtEveryLevel) {
 
 // The side to move after `move` is mated.
 bool Mates(const char* fen, const std::string& move) {
-  ChessEngine engine(false, 0);
+  ChessEngine engine(nullptr, 0);
   if (!engine.Initialize(fen)) return false;
   for (const Orlek::Chess::Engine::Move& legal : engine.LegalMoves()) {
     if (legal.ToString() != move) continue;

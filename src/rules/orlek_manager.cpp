@@ -1,10 +1,12 @@
-#include "engine/orlek_manager.h"
+#include "rules/orlek_manager.h"
 
 #include <vector>
 
 #include "engine/engine_level.h"
 #include "platform/core/log.h"
 #include "platform/runtime/device_context.h"
+#include "rules/platform_engine_log.h"
+#include "rules/shared_file_book.h"
 
 using Orlek::Chess::Engine::EngineLevel;
 using Orlek::Chess::Engine::EngineLevelFor;
@@ -65,7 +67,9 @@ std::string OrlekManager::GetMoveEngine32() { return AskNewEngine(kFull); }
 
 std::unique_ptr<OrlekManager::ChessEngine> OrlekManager::NewEngine(EngineSize size) {
   const auto seed = static_cast<uint32_t>(platform::DeviceContext::Current().clock().LocalTicks());
-  return std::make_unique<ChessEngine>(true, seed, size);
+  auto engine = std::make_unique<ChessEngine>(SharedFileBook(), seed, size);
+  engine->SetLog(PlatformEngineLog());
+  return engine;
 }
 
 std::string OrlekManager::AskNewEngine(EngineSize size) {
@@ -80,7 +84,8 @@ std::string OrlekManager::Ask(ChessEngine& engine) {
 
 // The last resort, so the computer's turn never stays open while it has a move.
 std::string OrlekManager::FirstLegalMove() {
-  ChessEngine engine(false, 0);
+  ChessEngine engine(nullptr, 0);
+  engine.SetLog(PlatformEngineLog());
   if (!engine.Initialize(fen)) return {};
   const std::vector<Orlek::Chess::Engine::Move> legal = engine.LegalMoves();
   if (legal.empty()) return {};

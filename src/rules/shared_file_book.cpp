@@ -1,14 +1,17 @@
-#include "engine/book_resources.h"
+#include "rules/shared_file_book.h"
 
 #include <mutex>
 #include <optional>
 #include <string>
 
+#include "engine/book_resources.h"
 #include "platform/core/log.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/resources.h"
 
-namespace Orlek::Chess::Engine {
+using Orlek::Chess::Engine::FileBook;
+using Orlek::Chess::Engine::kFileBookResource;
+
 namespace {
 
 std::optional<FileBook> ReadFileBookResource() {
@@ -17,7 +20,7 @@ std::optional<FileBook> ReadFileBookResource() {
     platform::Log::Warning("Opening book file not found, playing without it: " + std::string(kFileBookResource));
     return std::nullopt;
   }
-  return ParseFileBook(*bytes);
+  return Orlek::Chess::Engine::ParseFileBook(*bytes);
 }
 
 }  // namespace
@@ -31,5 +34,3 @@ const FileBook* SharedFileBook() {
   std::call_once(once, [] { book = ReadFileBookResource(); });
   return book ? &*book : nullptr;
 }
-
-}  // namespace Orlek::Chess::Engine

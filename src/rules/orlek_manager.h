@@ -16,9 +16,9 @@ class OrlekManager : public platform::Component {
 
   // Engine sizes (MAX_PLY, MAX_MOV), given to each engine on construction.
   using EngineSize = ChessEngine::Sizes;
-  static constexpr EngineSize kSmall{2, 80};    // every root move evaluated statically
-  static constexpr EngineSize kMedium{3, 120};  // plus one ply of captures
-  static constexpr EngineSize kFull{32, 1280};  // the full search
+  static constexpr EngineSize kSmall = Orlek::Chess::Engine::kSmallEngine;
+  static constexpr EngineSize kMedium = Orlek::Chess::Engine::kMediumEngine;
+  static constexpr EngineSize kFull = Orlek::Chess::Engine::kFullEngine;
 
   // Scene wiring. A receiver that is a world object is dropped once destroyed.
   void SetChessManager(EngineAnswerReceiver* receiver);
@@ -47,7 +47,8 @@ class OrlekManager : public platform::Component {
 
  private:
   std::string AskNewEngine(EngineSize size);
-  // An engine with the file book, seeded from the device's local clock.
+  // An engine with the file book, seeded from the device's local clock, that logs
+  // to the platform log.
   static std::unique_ptr<ChessEngine> NewEngine(EngineSize size);
   std::string Ask(ChessEngine& engine);
   std::string WeakModeMove();
