@@ -204,7 +204,11 @@ void Load(benchmark::State& state) {
     for (const auto& b : bots) {
       if (!b->done()) ++stages[static_cast<size_t>(b->stage())];
     }
-    std::fprintf(stderr, "unfinished by stage: %d %d %d %d %d\n", stages[0], stages[1], stages[2], stages[3], stages[4]);
+    // Where the players of unfinished games stopped, to tell a lost match from a stalled game.
+    if (finished < bots.size()) {
+      std::fprintf(stderr, "unfinished players: %d unconnected, %d connected, %d waiting, %d matched, %d in a game\n",
+                   stages[0], stages[1], stages[2], stages[3], stages[4]);
+    }
     double total = 0.0, slowest = 0.0;
     for (const auto& b : bots) {
       if (!b->done()) continue;
