@@ -1,6 +1,6 @@
 // The replay file: saving puts the newest game first in the element order of
 // the record, games without moves are not saved, other players' texts are
-// cleaned, and a file that does not read is never overwritten.
+// cleaned, and damage to the file or its backup loses only what both copies lost.
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
