@@ -1,6 +1,6 @@
 // The replay file's reader, on any text. The games it reads, written and read
-// again, are the same games, and so are the games it salvages from a text that
-// does not read as a list.
+// again, are the same games and pass their checks, and so are the games it
+// salvages from a text that does not read as a list.
 #include "fuzz_check.h"
 #include "game_screen/replay_file.h"
 
@@ -11,6 +11,7 @@ void ReadsBackTheSame(const std::vector<PgnReplay>& games, const char* what) {
   const replay_file::ReadResult again = replay_file::Read(written);
   FUZZ_CHECK(again.status == replay_file::ReadResult::Status::kRead, std::string(what) + ": " + again.error);
   FUZZ_CHECK(again.skipped.empty(), std::string(what) + ": " + again.error);
+  FUZZ_CHECK(again.doubtful.empty(), std::string(what) + ": a written game fails its check: " + written);
   FUZZ_CHECK(again.replays == games, std::string(what) + ": " + written);
 }
 

@@ -1,5 +1,6 @@
 #include "game_screen/replay_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -34,6 +35,7 @@ platform::RecordListFormat Format() {
   format.record_element = "PgnReplay";
   format.max_records = 200'000;
   format.max_bytes = size_t{256} << 20;
+  format.record_checks = true;
   return format;
 }
 
@@ -128,13 +130,16 @@ std::optional<PgnReplay> FromRecord(const platform::XmlRecord& x, std::string& e
   return r;
 }
 
-std::vector<PgnReplay> FromRecords(const std::vector<platform::XmlRecord>& records,
-                                   std::vector<std::string>* skipped) {
+// The games of the records that read as games; the indexes of the doubtful ones
+// (their check failed) go to doubtful.
+std::vector<PgnReplay> FromRecords(const platform::RecordListRead& list, std::vector<std::string>* skipped,
+                                   std::vector<size_t>* doubtful) {
   std::vector<PgnReplay> replays;
-  replays.reserve(records.size());
-  for (size_t i = 0; i < records.size(); ++i) {
+  replays.reserve(list.records.size());
+  for (size_t i = 0; i < list.records.size(); ++i) {
     std::string error;
-    if (auto replay = FromRecord(records[i], error)) {
+    if (auto replay = FromRecord(list.records[i], error)) {
+      if (list.doubtful[i] && doubtful) doubtful->push_back(replays.size());
       replays.push_back(std::move(*replay));
     } else if (skipped) {
       skipped->push_back("game " + std::to_string(i) + ": " + error);
@@ -145,6 +150,33 @@ std::vector<PgnReplay> FromRecords(const std::vector<platform::XmlRecord>& recor
 
 bool SameGame(const PgnReplay& a, const PgnReplay& b) { return a.timestamp == b.timestamp && a == b; }
 
+// The fields in which two games differ.
+int FieldsApart(const PgnReplay& a, const PgnReplay& b) {
+  return (a.p1_raw != b.p1_raw) + (a.p2_raw != b.p2_raw) + (a.fen_final != b.fen_final) +
+         (a.timestamp != b.timestamp) + (a.pgn_moves != b.pgn_moves) + (a.gamecond != b.gamecond) +
+         (a.player_side != b.player_side) + (a.p2_name != b.p2_name) + (a.p2_flag != b.p2_flag) +
+         (a.p2_loc != b.p2_loc) + (a.p1_time != b.p1_time) + (a.p2_time != b.p2_time) +
+         (a.game_mode != b.game_mode) + (a.elo_delta != b.elo_delta) + (a.game_outcome != b.game_outcome);
+}
+
+// A doubtful game (its check failed) is the backup's game that differs from it
+// in one field and that the list does not hold already: one damaged byte changes
+// one field. Without such a game it stays as it reads. Returns how many it took.
+size_t ReplaceDoubtful(std::vector<PgnReplay>& games, const std::vector<size_t>& doubtful,
+                       const std::vector<PgnReplay>& backup) {
+  size_t replaced = 0;
+  for (size_t index : doubtful) {
+    for (const PgnReplay& candidate : backup) {
+      if (FieldsApart(games[index], candidate) != 1) continue;
+      if (std::any_of(games.begin(), games.end(), [&](const PgnReplay& g) { return g == candidate; })) continue;
+      games[index] = candidate;
+      ++replaced;
+      break;
+    }
+  }
+  return replaced;
+}
+
 // The file's texts into one list of games.
 class ReplayContents : public platform::KeptFile::Contents {
  public:
@@ -154,25 +186,44 @@ class ReplayContents : public platform::KeptFile::Contents {
     ReadResult read = Read(text);
     if (read.status != ReadResult::Status::kRead) {
       platform::Log::Error("replay file: " + read.error);
-      result.replays = Salvage(text);
+      read = Salvaged(text);
+      result.replays = std::move(read.replays);
+      result.doubtful = std::move(read.doubtful);
       return TextRead::kNot;
     }
     for (const std::string& line : read.skipped) platform::Log::Warning("replay file: skipped " + line);
+    for (size_t index : read.doubtful) {
+      platform::Log::Warning("replay file: game " + std::to_string(index) + " fails its check");
+    }
+    const bool whole = read.skipped.empty() && read.doubtful.empty();
     result.replays = std::move(read.replays);
-    return read.skipped.empty() ? TextRead::kWhole : TextRead::kPartly;
+    result.doubtful = std::move(read.doubtful);
+    return whole ? TextRead::kWhole : TextRead::kPartly;
   }
   TextRead Fill(std::string_view text) override {
     ReadResult read = Read(text);
     const bool listed = read.status == ReadResult::Status::kRead;
-    const size_t added = AddMissing(result.replays, listed ? read.replays : Salvage(text));
-    platform::Log::Warning("replay file: " + std::to_string(added) + " games taken from the backup");
-    result.from_backup = result.from_backup || added > 0;
+    if (!listed) read = Salvaged(text);
+    const size_t replaced = ReplaceDoubtful(result.replays, result.doubtful, read.replays);
+    const size_t added = AddMissing(result.replays, read.replays);
+    platform::Log::Warning("replay file: " + std::to_string(replaced + added) + " games taken from the backup");
+    result.from_backup = result.from_backup || replaced + added > 0;
     if (!listed) return TextRead::kNot;
-    return read.skipped.empty() ? TextRead::kWhole : TextRead::kPartly;
+    return read.skipped.empty() && read.doubtful.empty() ? TextRead::kWhole : TextRead::kPartly;
   }
-  void Clear() override { result.replays.clear(); }
+  void Clear() override {
+    result.replays.clear();
+    result.doubtful.clear();
+  }
 
   ReadResult result;
+
+ private:
+  static ReadResult Salvaged(std::string_view text) {
+    ReadResult salvaged;
+    salvaged.replays = FromRecords(platform::SalvageRecords(text, Format()), nullptr, &salvaged.doubtful);
+    return salvaged;
+  }
 };
 
 // The code point starting at text[i] and its length; none for a byte that
@@ -252,13 +303,13 @@ ReadResult Read(std::string_view xml) {
   }
   result.status = ReadResult::Status::kRead;
   result.skipped = std::move(list.skipped);
-  result.replays = FromRecords(list.records, &result.skipped);
+  result.replays = FromRecords(list, &result.skipped, &result.doubtful);
   if (!result.skipped.empty()) result.error = result.skipped.front();
   return result;
 }
 
 std::vector<PgnReplay> Salvage(std::string_view xml) {
-  return FromRecords(platform::SalvageRecords(xml, Format()), nullptr);
+  return FromRecords(platform::SalvageRecords(xml, Format()), nullptr, nullptr);
 }
 
 size_t AddMissing(std::vector<PgnReplay>& games, const std::vector<PgnReplay>& others) {

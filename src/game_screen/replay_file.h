@@ -1,7 +1,9 @@
 #pragma once
 // The replay file "SavedReplays.xml": a list of PgnReplay records, newest
 // first, one element per field in the record's order. Reading goes record by
-// record: a game that does not read is skipped and the others load. The file is
+// record: a game that does not read is skipped and the others load; each game
+// carries a check, so that one whose value a flipped bit changed reads as
+// doubtful (the backup's copy takes its place when it has one). The file is
 // a platform::KeptFile: each save keeps the previous good file as a backup, and
 // a file that does not read is set aside while what can be read of it and of the
 // backup loads.
@@ -22,6 +24,7 @@ struct ReadResult {
   std::vector<PgnReplay> replays;
   std::string error;                // why the text or its first bad game did not read
   std::vector<std::string> skipped; // one line per game that did not read
+  std::vector<size_t> doubtful;     // the games (indexes) whose check failed
   bool damaged = false;             // the file did not read whole
   bool from_backup = false;         // games were taken from the backup
 };

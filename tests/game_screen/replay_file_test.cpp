@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -126,6 +127,7 @@ struct ReplayDamageCase {
   bool from_backup = false;
   bool file_set_aside = false;
   bool backup_set_aside = false;
+  bool as_saved = true;  // every game that loads is as it was saved
 };
 void PrintTo(const ReplayDamageCase& c, std::ostream* os) { *os << c.name; }
 
@@ -143,6 +145,7 @@ TEST_P(ReplayDamageTest, LosesOnlyWhatBothCopiesLost) {
   for (const char* name : {"A", "B", "C"}) ASSERT_EQ(Save(GameMode::OneP, {"e4"}, name), ReplayManager::SaveResult::kSaved);
   const std::string path = replays_->path;
   const std::string backup = path + ".bak";
+  const std::vector<PgnReplay> games_saved = Read().replays;
   file_damage::Apply(c.file, path);
   if (c.backup) file_damage::Apply(*c.backup, backup);
   const std::string damaged_file = file_damage::Read(path);
@@ -153,6 +156,10 @@ TEST_P(ReplayDamageTest, LosesOnlyWhatBothCopiesLost) {
   const replay_file::ReadResult read = Read();
   ASSERT_EQ(read.status, Status::kRead);
   EXPECT_EQ(Names(read.replays), c.loads);
+  const auto as_saved = [&](const PgnReplay& game) {
+    return std::find(games_saved.begin(), games_saved.end(), game) != games_saved.end();
+  };
+  EXPECT_EQ(std::all_of(read.replays.begin(), read.replays.end(), as_saved), c.as_saved);
   EXPECT_TRUE(read.damaged);
   EXPECT_EQ(read.from_backup, c.from_backup);
   if (!c.read_only) {
@@ -186,8 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayDamageCase{"BitInAValue", file_damage::FlipBit("OneP<", 2, 3, "<p2_name>B"), {}, false, "CBA", true},
         // The newest game is only in the file: it alone is lost.
         ReplayDamageCase{"BitInAValueOfTheNewestGame", file_damage::FlipBit("OneP<", 2, 3), {}, false, "BA"},
+        // B's time becomes 2725: it still reads, fails its check, and the backup's B takes its place.
+        ReplayDamageCase{"BitInAValueThatStillReads", file_damage::FlipBit("<p2_time>3725", 9, 0, "<p2_name>B"),
+                         {}, false, "CBA", true},
+        // Only the file holds C: it stays as it reads.
+        ReplayDamageCase{"BitInAValueThatStillReadsOfTheNewestGame", file_damage::FlipBit("<p2_time>3725", 9, 0),
+                         {}, false, "CBA", false, false, false, false},
         ReplayDamageCase{"BitInAFieldName", file_damage::FlipBit("<p2_name>B", 3, 1), {}, false, "CBA", true, true},
-        ReplayDamageCase{"BitInARecordElementName", file_damage::FlipBit("<PgnReplay>", 8, 0, "<p2_name>C"), {},
+        ReplayDamageCase{"BitInARecordElementName", file_damage::FlipBit("<PgnReplay ", 8, 0, "<p2_name>C"), {},
                          false, "CBA", true, true},
         ReplayDamageCase{"BothCopies", file_damage::Emptied(), file_damage::FlipBit("<p2_name>A", 3, 1), false, "B",
                          true, true, true},

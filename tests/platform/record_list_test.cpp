@@ -121,9 +121,9 @@ TEST(RecordListTest, SalvageFindsTheRecordsTheDamageDidNotTouch) {
   std::vector<XmlRecord> games;
   for (int i = 0; i < 4; ++i) games.push_back(Game(std::string(1, static_cast<char>('a' + i)), i, {"e4"}));
   const std::string text = WriteRecordList(games, kReplays);
-  const auto names = [](const std::vector<XmlRecord>& records) {
+  const auto names = [](const RecordListRead& read) {
     std::string out;
-    for (const XmlRecord& r : records) out += r.Text("opponent").value_or("?");
+    for (const XmlRecord& r : read.records) out += r.Text("opponent").value_or("?");
     return out;
   };
   EXPECT_EQ(names(SalvageRecords(text.substr(0, text.size() - 2), kReplays)), "abcd");
@@ -135,6 +135,27 @@ TEST(RecordListTest, SalvageFindsTheRecordsTheDamageDidNotTouch) {
   broken_field[text.find("<opponent>c") + 2] ^= 1;
   EXPECT_EQ(names(SalvageRecords(broken_field, kReplays)), "abd");
   EXPECT_EQ(names(SalvageRecords(text.substr(0, text.find("<opponent>c")), kReplays)), "ab");
+}
+
+// A record's check tells a flipped value that still reads from a good one; a
+// flipped check leaves an intact record trusted.
+TEST(RecordListTest, ARecordWhoseCheckFailsReadsAsDoubtful) {
+  RecordListFormat checked = kReplays;
+  checked.record_checks = true;
+  const std::string text = WriteRecordList({Game("a", 1, {"e4"}), Game("b", 2, {"d4"})}, checked);
+  ASSERT_NE(text.find("<PgnReplay check=\""), std::string::npos) << text;
+  EXPECT_EQ(ReadRecords(text, checked).doubtful, (std::vector<bool>{false, false}));
+  std::string value = text;
+  value[text.find("<string>d4") + 9] ^= 1;  // d4 becomes d5
+  const RecordListRead read = ReadRecords(value, checked);
+  ASSERT_EQ(read.records.size(), 2u);
+  EXPECT_EQ(read.doubtful, (std::vector<bool>{false, true}));
+  EXPECT_EQ(read.records[1].List("moves"), std::vector<std::string>{"d5"});
+  EXPECT_FALSE(ReadRecordList(value, checked).has_value());
+  std::string check = text;
+  check[text.find("check=\"") + 7] ^= 1;
+  EXPECT_EQ(ReadRecords(check, checked).doubtful, (std::vector<bool>{false, false}));
+  EXPECT_EQ(SalvageRecords(value.substr(0, value.size() - 2), checked).doubtful, (std::vector<bool>{false, true}));
 }
 
 TEST(RecordListTest, ReadingIsBounded) {

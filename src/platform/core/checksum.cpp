@@ -32,4 +32,14 @@ std::string Crc32Text(uint32_t crc) {
   return text;
 }
 
+CheckMatch CompareCheck(std::string_view expected, std::string_view stored) {
+  if (expected == stored) return CheckMatch::kSame;
+  if (expected.size() != stored.size()) return CheckMatch::kDifferent;
+  int bits = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    bits += __builtin_popcount(static_cast<unsigned char>(expected[i] ^ stored[i]));
+  }
+  return bits == 1 ? CheckMatch::kOneBitApart : CheckMatch::kDifferent;
+}
+
 }  // namespace platform

@@ -33,24 +33,11 @@ std::string_view ValueAsWritten(const pugi::xml_node& node) {
   return node.attribute("value").value();
 }
 
-// Two check texts that differ in exactly one bit.
-bool OneBitApart(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  int bits = 0;
-  for (size_t i = 0; i < a.size(); ++i) bits += __builtin_popcount(static_cast<unsigned char>(a[i] ^ b[i]));
-  return bits == 1;
-}
-
-enum class Check { kPasses, kHit, kFails };
-
-Check CheckOf(const pugi::xml_node& node) {
+// Whether the entry is as written: intact, intact with its check hit, or damaged.
+CheckMatch CheckOf(const pugi::xml_node& node) {
   const pugi::xml_attribute check = node.attribute(kCheckAttribute);
-  if (!check) return Check::kPasses;  // written by a writer of the plain format
-  const std::string expected = EntryCheck(node.name(), node.attribute("name").value(), ValueAsWritten(node));
-  if (expected == check.value()) return Check::kPasses;
-  // A check one bit away from the entry's own was itself hit: the entry is intact
-  // (a damaged entry matches such a check about once in a hundred million).
-  return OneBitApart(expected, check.value()) ? Check::kHit : Check::kFails;
+  if (!check) return CheckMatch::kSame;  // written by a writer of the plain format
+  return CompareCheck(EntryCheck(node.name(), node.attribute("name").value(), ValueAsWritten(node)), check.value());
 }
 
 bool IsBlank(std::string_view text) {
@@ -103,12 +90,12 @@ void ReadEntry(const pugi::xml_node& node, PrefFileRead& read) {
   EntryRead entry;
   if (!key || key->empty()) {
     entry.why = "no name";
-  } else if (const Check check = CheckOf(node); check == Check::kFails) {
+  } else if (const CheckMatch check = CheckOf(node); check == CheckMatch::kDifferent) {
     entry.why = "a name or value that fails its check";
   } else {
     entry = ReadValue(node, node.name(), escaped);
     // The value stands, but the file is damaged: it must not become the backup.
-    if (check == Check::kHit && entry.value) read.skipped.push_back("an entry whose check was hit: " + RawText(node));
+    if (check == CheckMatch::kOneBitApart && entry.value) read.skipped.push_back("an entry whose check was hit: " + RawText(node));
   }
   if (entry.value) {
     read.values[*key] = std::move(*entry.value);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/core/checksum.h"
 #include "platform/core/number_text.h"
 #include "platform/xml/atomic_file.h"
 #include "platform/xml/nul_escape.h"
@@ -68,6 +69,25 @@ bool FieldHasNul(const XmlRecord::Field& field) {
     if (HasNul(item)) return true;
   }
   return false;
+}
+
+constexpr const char* kCheckAttribute = "check";
+
+// The record's fields as the check covers them: names, texts and items, each
+// ended by a separator no XML text holds. An empty list and an empty text are
+// one element in the file, and one to the check.
+std::string RecordCheck(const XmlRecord& record) {
+  uint32_t crc = 0;
+  for (const XmlRecord::Field& field : record.fields()) {
+    std::string text = field.name + "\x1f";
+    if (field.is_list) {
+      for (const std::string& item : field.items) text += item + "\x1e";
+    } else {
+      text += field.text;
+    }
+    crc = Crc32(text + "\x1d", crc);
+  }
+  return Crc32Text(crc);
 }
 
 }  // namespace
@@ -157,6 +177,7 @@ std::string WriteRecordList(const std::vector<XmlRecord>& records, const RecordL
   list.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
   for (const XmlRecord& record : records) {
     pugi::xml_node r = list.append_child(format.record_element.c_str());
+    if (format.record_checks) r.append_attribute(kCheckAttribute) = RecordCheck(record).c_str();
     for (const XmlRecord::Field& field : record.fields()) {
       pugi::xml_node f = r.append_child(field.name.c_str());
       const bool escape = FieldHasNul(field);
@@ -185,6 +206,11 @@ std::optional<XmlRecord> ReadRecord(const pugi::xml_node& node, const RecordList
     if (!ReadField(f, format, record, error)) return std::nullopt;
   }
   return record;
+}
+
+bool FailsItsCheck(const pugi::xml_node& node, const XmlRecord& record) {
+  const pugi::xml_attribute check = node.attribute(kCheckAttribute);
+  return check && CompareCheck(RecordCheck(record), check.value()) == CheckMatch::kDifferent;
 }
 
 }  // namespace
@@ -227,6 +253,7 @@ RecordListRead ReadRecords(std::string_view xml, const RecordListFormat& format)
       record = ReadRecord(r, format, &error);
     }
     if (record) {
+      result.doubtful.push_back(FailsItsCheck(r, *record));
       result.records.push_back(std::move(*record));
     } else {
       result.skipped.push_back(where + error);
@@ -235,9 +262,10 @@ RecordListRead ReadRecords(std::string_view xml, const RecordListFormat& format)
   return result;
 }
 
-std::vector<XmlRecord> SalvageRecords(std::string_view xml, const RecordListFormat& format) {
-  std::vector<XmlRecord> records;
-  if (xml.size() > format.max_bytes) return records;
+RecordListRead SalvageRecords(std::string_view xml, const RecordListFormat& format) {
+  RecordListRead result;
+  std::vector<XmlRecord>& records = result.records;
+  if (xml.size() > format.max_bytes) return result;
   const std::string open = "<" + format.record_element;
   const std::string close = "</" + format.record_element + ">";
   for (size_t at = xml.find(open); at != std::string_view::npos && records.size() < format.max_records;
@@ -251,9 +279,12 @@ std::vector<XmlRecord> SalvageRecords(std::string_view xml, const RecordListForm
     const size_t size = end + close.size() - at;
     if (!doc.load_buffer(xml.data() + at, size, kParseOptions, pugi::encoding_utf8)) continue;
     if (format.record_element != doc.document_element().name()) continue;
-    if (auto record = ReadRecord(doc.document_element(), format, nullptr)) records.push_back(std::move(*record));
+    if (auto record = ReadRecord(doc.document_element(), format, nullptr)) {
+      result.doubtful.push_back(FailsItsCheck(doc.document_element(), *record));
+      records.push_back(std::move(*record));
+    }
   }
-  return records;
+  return result;
 }
 
 std::optional<std::vector<XmlRecord>> ReadRecordList(std::string_view xml, const RecordListFormat& format,
@@ -266,6 +297,12 @@ std::optional<std::vector<XmlRecord>> ReadRecordList(std::string_view xml, const
   if (!read.skipped.empty()) {
     Fail(error, read.skipped.front());
     return std::nullopt;
+  }
+  for (size_t i = 0; i < read.doubtful.size(); ++i) {
+    if (read.doubtful[i]) {
+      Fail(error, "element " + std::to_string(i) + " fails its check");
+      return std::nullopt;
+    }
   }
   return std::move(read.records);
 }

@@ -59,12 +59,17 @@ struct RecordListFormat {
   std::string item_element = "string";    // items of list fields
   size_t max_records = 10'000;
   size_t max_bytes = 16u << 20;
+  // Each record element carries a "check" attribute, a CRC-32 of its fields,
+  // which readers of the plain form ignore. A record whose check fails still
+  // reads, marked doubtful; one without a check reads unchecked.
+  bool record_checks = false;
 };
 
 struct RecordListRead {
   bool read = false;  // the text is such a list as a whole
   std::string error;  // why it is not
   std::vector<XmlRecord> records;
+  std::vector<bool> doubtful;        // per record: its check failed
   std::vector<std::string> skipped;  // one reason per record that did not read
 };
 
@@ -72,7 +77,7 @@ std::string WriteRecordList(const std::vector<XmlRecord>& records, const RecordL
 RecordListRead ReadRecords(std::string_view xml, const RecordListFormat& format);
 // The records of a damaged text, each parsed on its own wherever it stands, in
 // their order; a record element cut or broken by the damage is not among them.
-std::vector<XmlRecord> SalvageRecords(std::string_view xml, const RecordListFormat& format);
+RecordListRead SalvageRecords(std::string_view xml, const RecordListFormat& format);
 // None (and a reason in error) when the text is not such a list or passes a bound.
 std::optional<std::vector<XmlRecord>> ReadRecordList(std::string_view xml,
                                                      const RecordListFormat& format,
