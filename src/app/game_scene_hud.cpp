@@ -224,7 +224,7 @@ StatsElement BuildStats(const std::string& name, Transform& parent, float x, flo
   Themed(plate, opponent).background_detailes = &plate_sprite;
   e.stats_root = &Node("playerstats_root", e.root->transform());
   e.flag = &Flag(e.stats_root->transform(), -138.0f, 0.0f, 34);
-  e.name = &Label("info_playername", e.stats_root->transform(), "", 25.0f, 0.0f, 28, 270);
+  e.name = &Label("info_playername", e.stats_root->transform(), "", 32.0f, 0.0f, 28, 260);
   e.name->GetComponent<platform::UILabel>()->SetAlignment(platform::UIAlignment::Left);
   Themed(*e.name, opponent);
   // The clock, and beside it the time of the move being thought over.

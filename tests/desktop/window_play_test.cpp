@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 #include <vector>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/render/frame_renderer.h"
 
@@ -304,6 +306,211 @@ TEST_F(WindowPlayTest, FlagsShowTheirPicturesAndButtonsTheirIcons) {
   EXPECT_GT(play, kBox / 20);
   EXPECT_LT(play, kBox / 2);
 }
+
+// --- Readable screens: every label at least 14 pixels high, its text inside its
+// box, nothing overlapping, in each language and both screen shapes. ---
+
+// One label as the window logs it beside a screenshot (NAME.labels.txt).
+struct LabelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // image pixels, top row 0
+  int pixel_size = 0;
+  std::string path;
+  bool Contains(int x, int y, int margin) const {
+    return x >= x0 - margin && x < x1 + margin && y >= y0 - margin && y < y1 + margin;
+  }
+  bool Overlaps(const LabelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::vector<LabelBox> ReadLabelBoxes(const fs::path& file) {
+  std::vector<LabelBox> boxes;
+  std::ifstream in(file);
+  LabelBox b;
+  while (in >> b.x0 >> b.y0 >> b.x1 >> b.y1 >> b.pixel_size && std::getline(in >> std::ws, b.path)) boxes.push_back(b);
+  return boxes;
+}
+
+struct ReadableCase {
+  const char* name;
+  int language;  // "lang_selected2": the language id + 1
+  bool portrait;
+  bool view_3d;
+};
+void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowReadableTest : public WindowPlayTest, public ::testing::WithParamInterface<ReadableCase> {
+ protected:
+  // The stored choices of a returning player, and saved games when given.
+  void Store(const ReadableCase& c, const std::string& replays = "") {
+    fs::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "shared_prefs.xml")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<map>\n"
+        << "<string name=\"appVersion\">2.0</string>\n<int name=\"appVersion_upgreaded\" value=\"6\" />\n"
+        << "<int name=\"lang_selected2\" value=\"" << c.language << "\" />\n"
+        << "<int name=\"location_request_tried\" value=\"1\" />\n"
+        << "<int name=\"pref_cam_3dMode\" value=\"" << (c.view_3d ? 1 : 0) << "\" />\n"
+        << "<int name=\"pref_cam_portraitMode\" value=\"" << (c.portrait ? 1 : 0) << "\" />\n"
+        << "<string name=\"Player_Name\">Konstantin_Vladimirov</string>\n"
+        << "<string name=\"user_consent_acceptance\">63934545694</string>\n</map>\n";
+    if (!replays.empty()) std::ofstream(dir_ / "data" / "SavedReplays.xml") << replays;
+  }
+
+  // The shot's text stays inside the labels' boxes: every pixel the text
+  // changed lies in the box of a label drawn, each printed 14 pixels or more.
+  std::vector<LabelBox> ExpectTextInsideBoxes(const std::string& name) {
+    SurfacePtr shot = Shot(name), bare = Shot(name + "_notext");
+    const std::vector<LabelBox> boxes = ReadLabelBoxes(dir_ / "shots" / (name + ".labels.txt"));
+    if (!shot || !bare) return boxes;
+    EXPECT_FALSE(boxes.empty()) << name;
+    for (const LabelBox& b : boxes) EXPECT_GE(b.pixel_size, 14) << name << ": " << b.path;
+    int outside = 0, drawn = 0;
+    std::string first;
+    for (int y = 0; y < shot->h; ++y) {
+      for (int x = 0; x < shot->w; ++x) {
+        const auto* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        const auto* q = static_cast<const Uint8*>(bare->pixels) + y * bare->pitch + x * 4;
+        if (Rgb{p[0], p[1], p[2]}.Distance({q[0], q[1], q[2]}) < 40) continue;
+        ++drawn;
+        bool inside = false;
+        for (const LabelBox& b : boxes) inside = inside || b.Contains(x, y, 1);
+        if (!inside && outside++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+    EXPECT_GT(drawn, 500) << name << ": the picture shows hardly any text";
+    EXPECT_EQ(outside, 0) << name << ": text pixels outside every label's box, the first at " << first;
+    return boxes;
+  }
+
+  // No two labels under a part of the tree lie over each other.
+  static void ExpectApart(const std::vector<LabelBox>& boxes, const std::string& under, const std::string& shot) {
+    std::vector<const LabelBox*> part;
+    for (const LabelBox& b : boxes) {
+      if (b.path.find(under) != std::string::npos) part.push_back(&b);
+    }
+    EXPECT_FALSE(part.empty()) << shot << ": no label under " << under;
+    for (size_t i = 0; i < part.size(); ++i) {
+      for (size_t j = i + 1; j < part.size(); ++j) {
+        EXPECT_FALSE(part[i]->Overlaps(*part[j])) << shot << ": " << part[i]->path << " lies over " << part[j]->path;
+      }
+    }
+  }
+};
+
+// The game, its end after a resignation, and the quit dialog over it.
+const char* const kGameOverAndQuit =
+    "wait_object #touch_plane/12 60\n"
+    "wait 4\n"
+    "screenshot readable_game\n"
+    "tap UI Root/panel_game/button_pause\n"
+    "wait 1\n"
+    "tap UI Root/gamePause/gamePause_set_offline/button_resign\n"
+    "wait_object UI Root/panel_gameOver/buttons_group/btn_exit 20\n"
+    "wait 2\n"
+    "point UI Root/panel_gameOver/buttons_group/btn_exit\n"
+    "screenshot readable_gameover\n"
+    "key Escape\n"
+    "wait 1\n"
+    "screenshot readable_quit\n"
+    "key Escape\n"
+    "wait 1\n"
+    "screenshot readable_quit_closed\n"
+    "quit\n";
+
+TEST_P(WindowReadableTest, GameScreenGameOverPanelAndQuitDialogReadInsideTheirBoxes) {
+  const ReadableCase& c = GetParam();
+  Store(c);
+  GameRun run = Play(kGameOverAndQuit, 2);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  ExpectTextInsideBoxes("readable_game");
+  const std::vector<LabelBox> over = ExpectTextInsideBoxes("readable_gameover");
+  ExpectApart(over, "panel_gameOver", "game over");
+  // The buttons stand centred under the result: the reason, the middle of the
+  // two players' results and the last button share one centre.
+  const int menu_x = run.points["UI Root/panel_gameOver/buttons_group/btn_exit"].first;
+  std::vector<int> results;
+  for (const LabelBox& b : over) {
+    const int centre = (b.x0 + b.x1) / 2;
+    if (b.path.find("reasons/") != std::string::npos) {
+      EXPECT_NEAR(centre, menu_x, 2) << b.path;
+    }
+    if (b.path.find("/info_Wins") != std::string::npos || b.path.find("/info_Looses") != std::string::npos) {
+      results.push_back(centre);
+    }
+  }
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_NEAR((results[0] + results[1]) / 2, menu_x, 2);
+  const std::vector<LabelBox> quit = ExpectTextInsideBoxes("readable_quit");
+  ExpectApart(quit, "QuitDialog", "quit dialog");
+  // A second Escape closed the dialog, and nothing else.
+  const std::vector<LabelBox> after = ReadLabelBoxes(dir_ / "shots" / "readable_quit_closed.labels.txt");
+  for (const LabelBox& b : after) EXPECT_EQ(b.path.find("QuitDialog"), std::string::npos) << b.path;
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                          [](const LabelBox& b) { return b.path.find("panel_gameOver") != std::string::npos; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WindowReadableTest,
+    ::testing::Values(ReadableCase{"english_portrait", 1, true, true}, ReadableCase{"english_landscape", 1, false, true},
+                      ReadableCase{"russian_portrait", 2, true, true}, ReadableCase{"russian_landscape", 2, false, true},
+                      ReadableCase{"chinese_portrait", 3, true, true}, ReadableCase{"chinese_landscape", 3, false, true},
+                      ReadableCase{"russian_landscape_2d", 2, false, false},
+                      ReadableCase{"chinese_portrait_2d", 3, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Saved games: a lost game as white, a won online game as black with a long
+// name and a city, a draw with two players.
+const char* const kSavedGames =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ArrayOfPgnReplay>\n"
+    "<PgnReplay><p1_raw /><p2_raw /><fen_final>x</fen_final><timestamp>63934545694</timestamp>"
+    "<pgn_moves><string>e4</string><string>e5</string></pgn_moves><gamecond>PLAYER_RESIGNED</gamecond>"
+    "<player_side>1</player_side><p2_name>AI 0</p2_name><p2_flag>_u</p2_flag><p2_loc /><p1_time>6</p1_time>"
+    "<p2_time>3725</p2_time><game_mode>OneP</game_mode><elo_delta>8</elo_delta><game_outcome>-1</game_outcome>"
+    "</PgnReplay>\n"
+    "<PgnReplay><p1_raw /><p2_raw /><fen_final>x</fen_final><timestamp>63912345694</timestamp>"
+    "<pgn_moves><string>d4</string></pgn_moves><gamecond>W_CHECKMATE</gamecond><player_side>-1</player_side>"
+    "<p2_name>Alexandrina Konstantinopolskaya</p2_name><p2_flag>ru</p2_flag><p2_loc>Saint Petersburg</p2_loc>"
+    "<p1_time>600</p1_time><p2_time>598</p2_time><game_mode>Online</game_mode><elo_delta>12</elo_delta>"
+    "<game_outcome>1</game_outcome></PgnReplay>\n"
+    "<PgnReplay><p1_raw /><p2_raw /><fen_final>x</fen_final><timestamp>63900045694</timestamp>"
+    "<pgn_moves><string>c4</string></pgn_moves><gamecond>DRAW_AGREEMENT</gamecond><player_side>1</player_side>"
+    "<p2_name>Player 2</p2_name><p2_flag>_u</p2_flag><p2_loc /><p1_time>61</p1_time><p2_time>75</p2_time>"
+    "<game_mode>TwoP</game_mode><elo_delta>0</elo_delta><game_outcome>0</game_outcome></PgnReplay>\n"
+    "</ArrayOfPgnReplay>\n";
+
+class WindowSavedGamesTest : public WindowReadableTest {};
+
+TEST_P(WindowSavedGamesTest, SavedGamesAreRowsOfTextThatNeverOverlap) {
+  const ReadableCase& c = GetParam();
+  Store(c, kSavedGames);
+  GameRun run = Play(
+      "wait_object UI Root/tapToPlay/button_tap 60\n"
+      "wait 1.5\n"
+      "tap UI Root/tapToPlay/button_tap\n"
+      "wait_object UI Root/MainMenu/button_replays 30\n"
+      "wait 1.5\n"
+      "tap UI Root/MainMenu/button_replays\n"
+      "wait_object UI Root/MenuReplay/root_table/2 20\n"
+      "wait 1.5\n"
+      "screenshot readable_replays\n"
+      "quit\n",
+      1);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::vector<LabelBox> boxes = ExpectTextInsideBoxes("readable_replays");
+  ExpectApart(boxes, "MenuReplay", "saved games");
+  // Each row shows both names, both times, the rating changes, its number and date.
+  for (const char* row : {"root_table/0/", "root_table/1/", "root_table/2/"}) {
+    for (const char* part : {"p1/name", "p2/name", "p1/time", "p2/time", "p1/elo_delta", "item_num", "lbl_timestamp"}) {
+      const std::string path = std::string(row) + part;
+      EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                              [&](const LabelBox& b) { return b.path.ends_with(path); }))
+          << path << " is not drawn";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowSavedGamesTest,
+                         ::testing::Values(ReadableCase{"english", 1, false, true}, ReadableCase{"russian", 2, false, true},
+                                           ReadableCase{"chinese", 3, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
