@@ -23,10 +23,6 @@ struct Mathf {
 
   static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
   static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-  // Where value lies between a and b, as 0..1; 0 when a equals b.
-  static float InverseLerp(float a, float b, float value) {
-    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
-  }
 
   // Moves current toward target by at most max_delta; returns target itself once
   // it is within reach, so callers may compare with == to detect arrival.
@@ -53,14 +49,7 @@ struct Mathf {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
   }
 
-  static bool Approximately(float a, float b) {
-    float scale = std::fmax(std::fabs(a), std::fabs(b));
-    return std::fabs(b - a) < std::fmax(1e-6f * scale, std::numeric_limits<float>::epsilon() * 8);
-  }
-  static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
   static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
-  static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-  static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
 };
 
 }  // namespace platform

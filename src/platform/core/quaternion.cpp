@@ -121,20 +121,6 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return FromBasis(r, u, f);
 }
 
-Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
-  Vector3 a = from.Normalized();
-  Vector3 b = to.Normalized();
-  float d = Vector3::Dot(a, b);
-  if (d > 0.999999f) return Identity();
-  if (d < -0.999999f) {
-    Vector3 axis = Vector3::Cross(Vector3::Right(), a);
-    if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), a);
-    return AngleAxis(180.0f, axis);
-  }
-  Vector3 c = Vector3::Cross(a, b);
-  return Quaternion{c.x, c.y, c.z, 1.0f + d}.Normalized();
-}
-
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
   return d > 0.999999f ? 0.0f : 2.0f * std::acos(d) * Mathf::Rad2Deg;
@@ -157,12 +143,6 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   float wa = std::sin((1.0f - t) * theta) / s;
   float wb = std::sin(t * theta) / s;
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-}
-
-Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float max_degrees) {
-  float angle = Angle(from, to);
-  if (angle == 0.0f || angle <= max_degrees) return to;
-  return Slerp(from, to, max_degrees / angle);
 }
 
 }  // namespace platform

@@ -21,13 +21,11 @@ struct Quaternion {
   // The rotation whose forward (z) is along forward and whose up is as close to up
   // as the forward allows.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
-  static Quaternion FromToRotation(Vector3 from, Vector3 to);
   static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
   static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // Angle in degrees between two orientations.
   static float Angle(Quaternion a, Quaternion b);
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
-  static Quaternion RotateTowards(Quaternion from, Quaternion to, float max_degrees);
 
   // The Euler angles (degrees, each in 0..360) that Euler() turns back into this rotation.
   Vector3 EulerAngles() const;

@@ -96,13 +96,6 @@ std::vector<RelayPlayer> RelayHub::Players(const std::string& room) const {
   return players;
 }
 
-std::vector<std::string> RelayHub::Rooms() const {
-  std::vector<std::string> names;
-  for (const auto& [key, room] : rooms_) names.push_back(key);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void RelayHub::DeliverTo(int id, const Frame& frame) {
   auto it = connections_.find(id);
   if (it != connections_.end() && it->second.deliver) it->second.deliver(frame);

@@ -87,10 +87,7 @@ class RelayHub {
   void ResidentSend(const std::string& room, int32_t target, const RemoteCall& call);
 
   std::vector<RelayPlayer> Players(const std::string& room) const;
-  // The rooms by the key the resident hears them under.
-  std::vector<std::string> Rooms() const;
   size_t connectionCount() const { return connections_.size(); }
-  size_t boundNameCount() const { return bindings_.size(); }
 
  private:
   struct Connection {

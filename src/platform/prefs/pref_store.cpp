@@ -51,8 +51,6 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
   if (!Refuses(key)) values_[key] = value;
 }
 bool PrefStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
-void PrefStore::DeleteKey(const std::string& key) { values_.erase(key); }
-
 bool PrefStore::DeleteAll() {
   values_.clear();
   return Save();

@@ -34,7 +34,6 @@ class PrefStore {
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
-  void DeleteKey(const std::string& key);
   // Removes every key and persists the empty store at once.
   bool DeleteAll();
   // Writes the whole store atomically; false (and a log line) when it fails or

@@ -22,16 +22,6 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
   return AnimationCurve({{t0, v0, 0.0f, 0.0f}, {t1, v1, 0.0f, 0.0f}});
 }
 
-AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
-  return AnimationCurve({{t0, value, 0.0f, 0.0f}, {t1, value, 0.0f, 0.0f}});
-}
-
-void AnimationCurve::AddKey(Keyframe key) {
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
-  keys_.insert(at, key);
-}
-
 float AnimationCurve::Evaluate(float t) const {
   if (keys_.empty()) return 0.0f;
   if (t <= keys_.front().time) return keys_.front().value;
@@ -57,13 +47,6 @@ float AnimationClip::length() const {
 }
 
 void Animation::AddClip(AnimationClip clip) { clips_.push_back(std::move(clip)); }
-
-const AnimationClip* Animation::GetClip(std::string_view name) const {
-  for (const AnimationClip& c : clips_) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
-}
 
 bool Animation::Play(std::string_view name) {
   for (size_t i = 0; i < clips_.size(); ++i) {

@@ -25,11 +25,9 @@ class AnimationCurve {
   explicit AnimationCurve(std::vector<Keyframe> keys);
   static AnimationCurve Linear(float t0, float v0, float t1, float v1);
   static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
-  static AnimationCurve Constant(float t0, float t1, float value);
 
   // The curve's value at time t; 0 for a curve without keys.
   float Evaluate(float t) const;
-  void AddKey(Keyframe key);
   const std::vector<Keyframe>& keys() const { return keys_; }
   // Time of the last key (0 without keys).
   float duration() const { return keys_.empty() ? 0.0f : keys_.back().time; }
@@ -64,7 +62,6 @@ struct AnimationClip {
 class Animation : public Component {
  public:
   void AddClip(AnimationClip clip);
-  const AnimationClip* GetClip(std::string_view name) const;
   // Plays the named clip from its start (the first clip without a name); false when
   // there is no such clip.
   bool Play(std::string_view name = {});

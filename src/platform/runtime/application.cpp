@@ -21,7 +21,6 @@ bool IsPortrait(ScreenOrientation o) {
 }  // namespace
 
 void Application::Quit() { State().quit_requested = true; }
-bool Application::isQuitRequested() { return State().quit_requested; }
 const std::string& Application::persistentDataPath() {
   return DeviceContext::Current().persistent_data_path();
 }

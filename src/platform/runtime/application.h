@@ -25,7 +25,6 @@ class Application {
  public:
   // Asks the host to stop at the end of this frame (after OnApplicationQuit).
   static void Quit();
-  static bool isQuitRequested();
   static const std::string& persistentDataPath();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);

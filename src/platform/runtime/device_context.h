@@ -79,14 +79,6 @@ class DeviceContext {
     }
     return *static_cast<T*>(state);
   }
-  // Forgets T's state so its next use starts from first-run values. Main thread only.
-  template <class T>
-  void ResetState() {
-    const size_t slot = StateSlot<T>();
-    std::lock_guard lock(states_mutex_);
-    state_slots_[slot].store(nullptr, std::memory_order_release);
-    owned_states_.erase(slot);
-  }
 
   PrefStore& prefs() { return *prefs_; }
   Random& random() { return random_; }

@@ -130,9 +130,7 @@ Vector3 Input::mousePosition() {
 bool Input::GetMouseButton(int button) { return State().mouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return State().mouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return State().mouseButtonUp(button); }
-float Input::mouseScrollDelta() { return State().scrollDelta(); }
 const std::string& Input::inputString() { return State().inputString(); }
-bool Input::GetKey(KeyCode key) { return State().key(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().keyDown(key); }
 void Input::UseKeyDown(KeyCode key) { State().UseKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().keyUp(key); }

@@ -104,9 +104,7 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
-  static float mouseScrollDelta();
   static const std::string& inputString();
-  static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   // Marks the key's press of this frame as acted on, so it acts only once.
   static void UseKeyDown(KeyCode key);

@@ -84,11 +84,6 @@ Transform& Transform::root() {
   return *t;
 }
 
-Transform* Transform::GetChild(int index) const {
-  if (index < 0 || index >= childCount()) return nullptr;
-  return children_[static_cast<size_t>(index)];
-}
-
 bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent_) {
     if (t == &other) return true;

@@ -56,10 +56,6 @@ class Transform {
   // A world point and a world offset (a difference of two points) taken into local
   // space together, in one walk up the parents.
   void InverseTransformPointAndOffset(Vector3& point, Vector3& offset) const;
-  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
-  Vector3 InverseTransformDirection(Vector3 world) const {
-    return Quaternion::Inverse(rotation()) * world;
-  }
 
   // Moves by an offset along the object's own axes, or along the world's.
   void Translate(Vector3 offset, Space relative_to = Space::Self) {
@@ -78,7 +74,6 @@ class Transform {
   // another device's world.
   bool SetParent(Transform* new_parent, bool keep_world_pose = true);
   int childCount() const { return static_cast<int>(children_.size()); }
-  Transform* GetChild(int index) const;
   const std::vector<Transform*>& children() const { return children_; }
   // A descendant by a path of names separated by "/", relative to this transform;
   // inactive objects are found too. Null when there is none.

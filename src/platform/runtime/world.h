@@ -103,7 +103,6 @@ class World {
   bool LoadSceneNow(int build_index);
   int activeSceneIndex() const { return active_scene_; }
   const std::string& activeSceneName() const;
-  bool sceneLoadPending() const { return pending_scene_ >= 0; }
   // Keeps the root of this object (and so the object) across scene loads.
   void KeepAcrossLoads(GameObject& object);
 

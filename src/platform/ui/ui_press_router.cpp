@@ -218,14 +218,6 @@ void UIPressRouter::RouteFrame() {
   RouteTyping(ui, input);
 }
 
-UIInteractive* UIPressRouter::HitTest(Vector2 pixels, bool* hit_any) {
-  const Hit hit = HitAtPixels(pixels);
-  if (hit_any) *hit_any = hit.any;
-  if (!hit.target) return nullptr;
-  const auto takers = Takers(*hit.target);
-  return takers.empty() ? nullptr : takers.front();
-}
-
 void UIPressRouter::DeliverClick(UIInteractive& target) {
   UIState& ui = UI();
   GameObject& object = target.gameObject();

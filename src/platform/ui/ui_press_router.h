@@ -18,10 +18,6 @@ class UIPressRouter {
   static void EnsureInstalled(World& world);
   // One frame of routing; the frame hook calls it.
   static void RouteFrame();
-  // The topmost component that takes presses under a screen point (pixels), or
-  // null; hit_any tells whether anything of the interface is there (a plain
-  // pressable widget on top gives null and hit_any true).
-  static UIInteractive* HitTest(Vector2 pixels, bool* hit_any = nullptr);
   // A press and release on a component's object, as a tap on it does.
   static void DeliverClick(UIInteractive& target);
 };
