@@ -93,8 +93,7 @@ struct GameWindow {
     open = window.Open(options, error);
     if (!open) return;
     // As the menus leave it for a one-player game, the player taking white.
-    device.Run(PrepareOnePlayerGameAsWhite);
-    device.LoadScene(kGameScene);
+    StartAtScene(device, kGameScene);
     if (past_intro) window.Run(4.0);
   }
   static platform::DeviceOptions Options(platform::Clock& clock) {

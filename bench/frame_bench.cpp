@@ -181,8 +181,7 @@ constexpr int kMeasuredFrames = 300;
 // One frame of the game scene, a one-player game as white after its first frame.
 void BM_GameSceneFrame(benchmark::State& state) {
   HeadlessHost host({}, RegisterGameScenes);
-  host.Run(PrepareOnePlayerGameAsWhite);
-  host.LoadScene(kGameScene);
+  StartAtScene(host, kGameScene);
   host.Step();  // the first frame runs every Start
   InstructionCounter counter;
   const bool counting = counter.available();

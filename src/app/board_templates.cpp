@@ -1,10 +1,13 @@
 // The templates the board view instantiates: three board sets of each family,
 // the six pieces, the move and capture markers of each selector style, and the
-// smoke puff, with the materials of the three colour sets.
+// smoke puff, with the materials of the three colour sets as the colour table
+// in assets/ gives them.
 #include <memory>
 #include <string>
 
 #include "app/game_scene_board.h"
+#include "board/asset_values.h"
+#include "board/board_meshes.h"
 #include "board/board_prefab.h"
 #include "board/board_visual.h"
 #include "board/game_init.h"
@@ -57,55 +60,22 @@ struct BoardPalette {
 // it flat), the classic one lying flat with slightly larger squares.
 struct BoardFamily {
   const char* name;
+  const char* colours;  // the prefix of its colours in the colour table
   float square;
   bool upright;
-  std::array<BoardPalette, GameInit::kColourSets> palettes;
 };
 
-const BoardFamily kModern{"BoardSet_modern",
-                          1.0f,
-                          true,
-                          {{{{0.86f, 0.80f, 0.70f}, {0.45f, 0.33f, 0.24f}, {0.22f, 0.16f, 0.12f}, {0.30f, 0.23f, 0.18f}},
-                            {{0.82f, 0.86f, 0.92f}, {0.32f, 0.40f, 0.54f}, {0.14f, 0.17f, 0.24f}, {0.20f, 0.24f, 0.32f}},
-                            {{0.84f, 0.90f, 0.80f}, {0.34f, 0.50f, 0.36f}, {0.16f, 0.24f, 0.17f}, {0.22f, 0.30f, 0.23f}}}}};
-const BoardFamily kClassic{"BoardSet_classic",
-                           1.15f,
-                           false,
-                           {{{{0.93f, 0.85f, 0.68f}, {0.62f, 0.42f, 0.25f}, {0.36f, 0.22f, 0.12f}, {0.42f, 0.28f, 0.17f}},
-                             {{0.90f, 0.90f, 0.88f}, {0.45f, 0.45f, 0.47f}, {0.20f, 0.20f, 0.22f}, {0.28f, 0.28f, 0.30f}},
-                             {{0.92f, 0.88f, 0.74f}, {0.40f, 0.52f, 0.30f}, {0.26f, 0.20f, 0.14f}, {0.32f, 0.26f, 0.18f}}}}};
+constexpr BoardFamily kModern{"BoardSet_modern", "modern", 1.0f, true};
+constexpr BoardFamily kClassic{"BoardSet_classic", "classic", 1.15f, false};
 
-// One merged mesh of the 32 light or the 32 dark squares, top face at y = 0.
-Mesh SquaresMesh(float s, bool light) {
-  Mesh out;
-  const Mesh tile = board_mesh::Slab({s, 0.1f, s}, 0.0f);
-  for (int i = 0; i < 64; ++i) {
-    const int file = i % 8, rank = i / 8;
-    if (((file + rank) % 2 == 1) != light) continue;  // a1 is dark
-    board_mesh::Append(out, tile, {(static_cast<float>(file) - 3.5f) * s, -0.05f, (static_cast<float>(rank) - 3.5f) * s});
-  }
-  return out;
+BoardPalette LoadPalette(const AssetValues& colours, const BoardFamily& family, int colour_set) {
+  const std::string prefix = family.colours, id = std::to_string(colour_set);
+  return {colours.Colour(prefix + "_light" + id), colours.Colour(prefix + "_dark" + id),
+          colours.Colour(prefix + "_frame" + id), colours.Colour(prefix + "_side_panel" + id)};
 }
 
-Mesh FrameMesh(float s) {
-  Mesh out;
-  const float inner = 4.0f * s, width = 0.45f * s, outer = inner + width;
-  const Mesh long_side = board_mesh::Slab({2.0f * outer, 0.14f, width}, 0.04f);
-  const Mesh short_side = board_mesh::Slab({width, 0.14f, 2.0f * inner}, 0.04f);
-  const float mid = inner + width * 0.5f;
-  board_mesh::Append(out, long_side, {0, -0.05f, mid});
-  board_mesh::Append(out, long_side, {0, -0.05f, -mid});
-  board_mesh::Append(out, short_side, {mid, -0.05f, 0});
-  board_mesh::Append(out, short_side, {-mid, -0.05f, 0});
-  return out;
-}
-
-// The captured rows lie from this point outward; see BoardPrefab::GetSqCoordSide.
-Vector3 SideReference(float s) { return {5.2f * s, 0.0f, -2.5f * s}; }
-
-GameObject& BuildBoardSet(const BoardFamily& family, int colour_set) {
+GameObject& BuildBoardSet(const BoardFamily& family, int colour_set, const BoardPalette& palette) {
   const float s = family.square;
-  const BoardPalette& palette = family.palettes[static_cast<size_t>(colour_set)];
   const std::string id = std::to_string(colour_set);
   GameObject& root = GameObject::Create(std::string(family.name) + "_" + id);
   root.SetTag("BoardSet");
@@ -113,14 +83,14 @@ GameObject& BuildBoardSet(const BoardFamily& family, int colour_set) {
   prefab.marker_sq_offset = s;
 
   const std::string mesh_key = std::string(family.name);
-  MeshObject("squares_light", root.transform(), std::make_shared<Mesh>(SquaresMesh(s, true)),
+  MeshObject("squares_light", root.transform(), std::make_shared<Mesh>(board_mesh::SquaresMesh(s, true)),
              MakeMaterial("square_light_" + id, palette.light));
-  MeshObject("squares_dark", root.transform(), std::make_shared<Mesh>(SquaresMesh(s, false)),
+  MeshObject("squares_dark", root.transform(), std::make_shared<Mesh>(board_mesh::SquaresMesh(s, false)),
              MakeMaterial("square_dark_" + id, palette.dark));
-  MeshObject("frame", root.transform(), std::make_shared<Mesh>(FrameMesh(s)), MakeMaterial("frame_" + id, palette.frame));
-  const auto panel_mesh = std::make_shared<Mesh>(board_mesh::Slab({3.4f * s, 0.06f, 6.4f * s}, 0.03f));
+  MeshObject("frame", root.transform(), std::make_shared<Mesh>(board_mesh::FrameMesh(s)), MakeMaterial("frame_" + id, palette.frame));
+  const auto panel_mesh = std::make_shared<Mesh>(board_mesh::SidePanelMesh(s));
   const auto panel_material = MakeMaterial("side_panel_" + id, palette.side_panel);
-  const Vector3 side = SideReference(s);
+  const Vector3 side = board_mesh::SideReference(s);
   for (int i = 0; i < 2; ++i) {
     GameObject& panel = MeshObject(i == 0 ? "board_side_W" : "board_side_B", root.transform(), panel_mesh, panel_material);
     panel.transform().SetLocalPosition({(i == 0 ? 1.0f : -1.0f) * (side.x + s), -0.03f, 0.0f});
@@ -179,13 +149,6 @@ GameObject& BuildPiece(const PieceKind& kind, const std::shared_ptr<Material>& s
 
 // --- Markers and effects ---
 
-Mesh MoveSquare() { return board_mesh::FlatQuad(0.86f, 0.86f); }
-Mesh MoveDot() { return board_mesh::FlatRing(0.0f, 0.17f, 24); }
-Mesh MoveRing() { return board_mesh::FlatRing(0.17f, 0.27f, 28); }
-Mesh CaptureFrame() { return board_mesh::FlatRing(0.36f, 0.46f, 4); }
-Mesh CaptureRing() { return board_mesh::FlatRing(0.36f, 0.46f, 32); }
-Mesh PuffMesh() { return board_mesh::FlatRing(0.0f, 0.32f, 12); }
-
 // A flat marker stored hidden, so that fresh markers stay invisible until shown;
 // showing one plays its short pulse.
 platform::Template RegisterMarker(const std::string& name, Mesh (*shape)(), std::shared_ptr<Material> material) {
@@ -206,58 +169,53 @@ platform::Template RegisterMarker(const std::string& name, Mesh (*shape)(), std:
 
 }  // namespace
 
-void RegisterMarkerTemplates(BoardVisual& board) {
-  board.fx_selection_blue_normal = MakeMaterial("selection_blue", {0.25f, 0.55f, 1.0f, 0.75f}, kOverlayShader);
-  board.fx_selection_blue_dimmed = MakeMaterial("selection_blue_dimmed", {0.25f, 0.55f, 1.0f, 0.3f}, kOverlayShader);
-  board.fx_selection_blue_green = MakeMaterial("selection_blue_green", {0.25f, 0.9f, 0.45f, 0.75f}, kOverlayShader);
-  board.fx_selection_round2_light = MakeMaterial("round2_light", {1.0f, 0.95f, 0.8f, 0.7f}, kOverlayShader);
-  board.fx_selection_round2_light_dimmed =
-      MakeMaterial("round2_light_dimmed", {1.0f, 0.95f, 0.8f, 0.28f}, kOverlayShader);
-  board.fx_selection_round2_dark = MakeMaterial("round2_dark", {0.2f, 0.15f, 0.1f, 0.7f}, kOverlayShader);
-  board.fx_selection_round2_dark_dimmed = MakeMaterial("round2_dark_dimmed", {0.2f, 0.15f, 0.1f, 0.28f}, kOverlayShader);
-  const auto square_move = MakeMaterial("marker_square_move", {0.45f, 0.85f, 0.35f, 0.45f}, kOverlayShader);
-  const auto capture_red = MakeMaterial("marker_capture", {0.95f, 0.25f, 0.2f, 0.8f}, kOverlayShader);
-  board.fx_selection_move = {RegisterMarker("fx_move_square", MoveSquare, square_move),
-                             RegisterMarker("fx_move_dot", MoveDot, board.fx_selection_blue_normal),
-                             RegisterMarker("fx_move_ring", MoveRing, board.fx_selection_round2_light)};
-  board.fx_selection_capture = {RegisterMarker("fx_capture_frame", CaptureFrame, capture_red),
-                                RegisterMarker("fx_capture_ring_blue", CaptureRing, capture_red),
-                                RegisterMarker("fx_capture_ring", CaptureRing, capture_red)};
-  const auto smoke = MakeMaterial("smoke", {0.85f, 0.85f, 0.85f, 0.6f}, kOverlayShader, "blob:smoke");
+void RegisterMarkerTemplates(BoardVisual& board, const AssetValues& colours) {
+  const auto overlay = [&colours](const char* name, std::string texture = "") {
+    return MakeMaterial(name, colours.Colour(name), kOverlayShader, std::move(texture));
+  };
+  board.fx_selection_blue_normal = overlay("selection_blue");
+  board.fx_selection_blue_dimmed = overlay("selection_blue_dimmed");
+  board.fx_selection_blue_green = overlay("selection_blue_green");
+  board.fx_selection_round2_light = overlay("round2_light");
+  board.fx_selection_round2_light_dimmed = overlay("round2_light_dimmed");
+  board.fx_selection_round2_dark = overlay("round2_dark");
+  board.fx_selection_round2_dark_dimmed = overlay("round2_dark_dimmed");
+  const auto square_move = overlay("marker_square_move");
+  const auto capture_red = overlay("marker_capture");
+  board.fx_selection_move = {RegisterMarker("fx_move_square", board_mesh::MoveSquare, square_move),
+                             RegisterMarker("fx_move_dot", board_mesh::MoveDot, board.fx_selection_blue_normal),
+                             RegisterMarker("fx_move_ring", board_mesh::MoveRing, board.fx_selection_round2_light)};
+  board.fx_selection_capture = {RegisterMarker("fx_capture_frame", board_mesh::CaptureFrame, capture_red),
+                                RegisterMarker("fx_capture_ring_blue", board_mesh::CaptureRing, capture_red),
+                                RegisterMarker("fx_capture_ring", board_mesh::CaptureRing, capture_red)};
+  const auto smoke = overlay("smoke", "blob:smoke");
   board.pfb_fx_smokePuffs = platform::Template::Register("fx_smokePuffs", [smoke]() -> GameObject& {
     GameObject& root = GameObject::Create("fx_smokePuffs");
     root.AddComponent<SmokePuff>();
-    MeshObject("puff", root.transform(), piece_meshes::Shared("smoke_puff", PuffMesh), smoke)
+    MeshObject("puff", root.transform(), piece_meshes::Shared("smoke_puff", board_mesh::PuffMesh), smoke)
         .transform()
         .SetLocalPosition({0, 0.05f, 0});
     return root;
   });
 }
 
-void RegisterBoardTemplates(GameInit& assets) {
-  struct PieceColours {
-    Color white, black, gold_white, gold_black, backdrop;
-  };
-  static constexpr std::array<PieceColours, GameInit::kColourSets> kPieceColours = {{
-      {{0.93f, 0.89f, 0.80f}, {0.17f, 0.15f, 0.14f}, {0.86f, 0.68f, 0.27f}, {0.74f, 0.55f, 0.18f}, {0.30f, 0.24f, 0.20f}},
-      {{0.95f, 0.95f, 0.97f}, {0.24f, 0.17f, 0.11f}, {0.88f, 0.72f, 0.32f}, {0.80f, 0.60f, 0.22f}, {0.20f, 0.24f, 0.32f}},
-      {{0.90f, 0.93f, 0.86f}, {0.11f, 0.16f, 0.12f}, {0.84f, 0.70f, 0.30f}, {0.70f, 0.56f, 0.20f}, {0.20f, 0.28f, 0.22f}},
-  }};
+void RegisterBoardTemplates(GameInit& assets, const AssetValues& colours) {
   for (int c = 0; c < GameInit::kColourSets; ++c) {
     const auto i = static_cast<size_t>(c);
     const std::string id = std::to_string(c);
-    const PieceColours& colours = kPieceColours[i];
-    assets.mat_piece_white[i] = MakeMaterial("piece_white_" + id, colours.white);
-    assets.mat_piece_black[i] = MakeMaterial("piece_black_" + id, colours.black);
-    assets.mat_piece_gold_white[i] = MakeMaterial("piece_gold_white_" + id, colours.gold_white);
-    assets.mat_piece_gold_black[i] = MakeMaterial("piece_gold_black_" + id, colours.gold_black);
-    assets.env_grad[i] = MakeMaterial("backdrop_" + id, colours.backdrop, "Unlit");
-    assets.boardSet[i] = platform::Template::Register(std::string(kModern.name) + "_" + id,
-                                                      [c]() -> GameObject& { return BuildBoardSet(kModern, c); });
-    assets.boardSet_classic[i] = platform::Template::Register(
-        std::string(kClassic.name) + "_" + id, [c]() -> GameObject& { return BuildBoardSet(kClassic, c); });
+    assets.mat_piece_white[i] = MakeMaterial("piece_white_" + id, colours.Colour("piece_white" + id));
+    assets.mat_piece_black[i] = MakeMaterial("piece_black_" + id, colours.Colour("piece_black" + id));
+    assets.mat_piece_gold_white[i] = MakeMaterial("piece_gold_white_" + id, colours.Colour("piece_gold_white" + id));
+    assets.mat_piece_gold_black[i] = MakeMaterial("piece_gold_black_" + id, colours.Colour("piece_gold_black" + id));
+    assets.env_grad[i] = MakeMaterial("backdrop_" + id, colours.Colour("backdrop" + id), "Unlit");
+    for (const BoardFamily* family : {&kModern, &kClassic}) {
+      const BoardPalette palette = LoadPalette(colours, *family, c);
+      (family == &kModern ? assets.boardSet : assets.boardSet_classic)[i] = platform::Template::Register(
+          std::string(family->name) + "_" + id,
+          [family, c, palette]() -> GameObject& { return BuildBoardSet(*family, c, palette); });
+    }
   }
-  const auto shadow = MakeMaterial("piece_shadow", {0, 0, 0, 0.35f}, kOverlayShader, "blob:shadow");
+  const auto shadow = MakeMaterial("piece_shadow", colours.Colour("piece_shadow"), kOverlayShader, "blob:shadow");
   for (const PieceKind& kind : kPieceKinds) {
     platform::Template t = platform::Template::Register(std::string("piece_") + kind.letter,
                                                         [kind, shadow]() -> GameObject& { return BuildPiece(kind, shadow); });

@@ -8,13 +8,15 @@
 #include "board/asset_values.h"
 #include "board/audio_fade_in.h"
 #include "board/color_item.h"
+#include "board/board_meshes.h"
 #include "board/board_visual.h"
+#include "board/camera_layout_presets.h"
 #include "board/cam_demo_fly.h"
 #include "board/color_manager.h"
 #include "board/drag_mouse_orbit.h"
 #include "board/game_init.h"
-#include "board/mesh_shapes.h"
 #include "board/piece_meshes.h"
+#include "board/move_animation_values.h"
 #include "board/touch_manager.h"
 #include "game_screen/play_menu_manager.h"
 #include "platform/core/log.h"
@@ -37,12 +39,12 @@ using platform::Vector3;
 
 namespace {
 
-std::shared_ptr<Material> OverlayMaterial(std::string name, Color color, std::string texture = "") {
+// A see-through material in the colour the colour table gives its name.
+std::shared_ptr<Material> OverlayMaterial(const AssetValues& colours, const std::string& name) {
   auto material = std::make_shared<Material>();
-  material->name = std::move(name);
+  material->name = name;
   material->shader = "Unlit/Transparent";
-  material->color = color;
-  material->mainTexture = std::move(texture);
+  material->color = colours.Colour(name);
   return material;
 }
 
@@ -59,25 +61,17 @@ std::shared_ptr<platform::AudioClip> Clip(std::string name, float seconds) {
   return std::make_shared<platform::AudioClip>(platform::AudioClip{std::move(name), seconds});
 }
 
-Mesh SelectionRingThin() { return board_mesh::FlatRing(0.40f, 0.47f, 36); }
-Mesh SelectionSquare() { return board_mesh::FlatRing(0.42f, 0.5f, 4); }
-Mesh SelectionRingWide() { return board_mesh::FlatRing(0.34f, 0.46f, 36); }
-Mesh CheckDisc() { return board_mesh::FlatRing(0.0f, 0.48f, 36); }
-Mesh ConfirmRing() { return board_mesh::FlatRing(0.30f, 0.44f, 36); }
-Mesh Floor() { return board_mesh::Slab({40.0f, 0.2f, 40.0f}, 0.0f); }
-Mesh Backdrop() { return board_mesh::FlatQuad(60.0f, 60.0f); }
-
-void AddMarkers(BoardVisual& board) {
-  const auto blue = OverlayMaterial("selection_ring", {0.3f, 0.6f, 1.0f, 0.9f});
+void AddMarkers(BoardVisual& board, const AssetValues& colours) {
+  const auto blue = OverlayMaterial(colours, "selection_ring");
   board.fx_selection_blue = {
-      FlatObject("fx_selection_square", piece_meshes::Shared("fx_selection_square", SelectionSquare), blue, false),
-      FlatObject("fx_selection_blue", piece_meshes::Shared("fx_selection_ring_thin", SelectionRingThin), blue, false),
-      FlatObject("fx_selection_round2", piece_meshes::Shared("fx_selection_ring_wide", SelectionRingWide), blue,
+      FlatObject("fx_selection_square", piece_meshes::Shared("fx_selection_square", board_mesh::SelectionSquare), blue, false),
+      FlatObject("fx_selection_blue", piece_meshes::Shared("fx_selection_ring_thin", board_mesh::SelectionRingThin), blue, false),
+      FlatObject("fx_selection_round2", piece_meshes::Shared("fx_selection_ring_wide", board_mesh::SelectionRingWide), blue,
                  false)};
-  board.fx_selection_KingCheck = FlatObject("fx_selection_KingCheck", piece_meshes::Shared("fx_check", CheckDisc),
-                                            OverlayMaterial("king_check", {1.0f, 0.15f, 0.1f, 0.55f}), false);
-  board.fx_selection_MakeMove = FlatObject("fx_selection_MakeMove", piece_meshes::Shared("fx_confirm", ConfirmRing),
-                                           OverlayMaterial("make_move", {1.0f, 0.85f, 0.2f, 0.85f}), false);
+  board.fx_selection_KingCheck = FlatObject("fx_selection_KingCheck", piece_meshes::Shared("fx_check", board_mesh::CheckDisc),
+                                            OverlayMaterial(colours, "king_check"), false);
+  board.fx_selection_MakeMove = FlatObject("fx_selection_MakeMove", piece_meshes::Shared("fx_confirm", board_mesh::ConfirmRing),
+                                           OverlayMaterial(colours, "make_move"), false);
   for (int i = 0; i < 2; ++i) {
     GameObject& holder = GameObject::Create("moveMarker_" + std::to_string(i));
     holder.transform().SetPosition({0.0f, 0.015f, 0.0f});
@@ -85,7 +79,7 @@ void AddMarkers(BoardVisual& board) {
     auto& renderer = holder.AddComponent<platform::MeshRenderer>();
     // A plain line: a dashed texture repeated along a wide band reads as a
     // trail of separate bars rather than as one move.
-    renderer.SetSharedMaterial(OverlayMaterial("move_arrow", {1.0f, 0.8f, 0.25f, 0.9f}));
+    renderer.SetSharedMaterial(OverlayMaterial(colours, "move_arrow"));
     renderer.SetEnabled(false);
     board.moveMarker[static_cast<size_t>(i)] = holder;
   }
@@ -103,46 +97,6 @@ void AddSounds(GameObject& system, BoardVisual& board) {
   source.loop = true;
   board.source_pieceMovement = sliding.AddComponent<AudioFadeIn>();
   sliding.SetActive(false);
-}
-
-// The speed factor by the remaining distance, through the authored points.
-platform::AnimationCurve SpeedCurve(const std::vector<float>& pairs) {
-  std::vector<platform::Keyframe> keys;
-  for (size_t i = 0; i + 1 < pairs.size(); i += 2) keys.push_back({pairs[i], pairs[i + 1], 0.0f, 0.0f});
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const platform::Keyframe& a = keys[i == 0 ? 0 : i - 1];
-    const platform::Keyframe& b = keys[i + 1 < keys.size() ? i + 1 : i];
-    const float slope = b.time > a.time ? (b.value - a.value) / (b.time - a.time) : 0.0f;
-    keys[i].inTangent = keys[i].outTangent = slope;
-  }
-  return keys.empty() ? platform::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f) : platform::AnimationCurve(keys);
-}
-
-void ApplyAnimationValues(BoardVisual& board) {
-  const AssetValues values = AssetValues::Load("board/board_view.txt");
-  const std::vector<float>* curve = values.Find("speed_curve");
-  board.speed_curve = {SpeedCurve(curve != nullptr ? *curve : std::vector<float>{})};
-  board.anim_speed = values.Number("anim_speed", board.anim_speed);
-  board.capture_distance = values.Number("capture_distance", board.capture_distance);
-  board.moveMarker_wight = values.Number("arrow_half_width", board.moveMarker_wight);
-  board.moveMarker_scale = values.Number("arrow_texture_scale", board.moveMarker_scale);
-}
-
-void ApplyLayoutPresets(DragMouseOrbit& camera, const AssetValues& values) {
-  for (int i = 0; i < DragMouseOrbit::kPresets; ++i) {
-    const auto index = static_cast<size_t>(i);
-    for (bool portrait : {false, true}) {
-      const std::vector<float>* preset = values.Find((portrait ? "portrait" : "landscape") + std::to_string(i));
-      if (preset == nullptr || preset->size() != 4) {
-        platform::Log::Warning("camera layout preset " + std::to_string(i) + " missing; the default is used");
-        continue;
-      }
-      const Vector3 point{(*preset)[0], (*preset)[1], (*preset)[2]};
-      (portrait ? camera.layoutMode_pos_portrait : camera.layoutMode_pos)[index] = point;
-      (portrait ? camera.layoutMode_distance_portrait : camera.layoutMode_distance)[index] = (*preset)[3];
-    }
-  }
-  camera.cam_diastance_offset = values.Number("distance_offset", 0.0f);
 }
 
 GameObject& AddCamera(std::string name, platform::Transform* parent, bool orthographic) {
@@ -252,14 +206,14 @@ void BuildCameras(DragMouseOrbit& camera, BoardVisual& board) {
   BuildVignettes(camera, ui);
 }
 
-void BuildSurroundings(BoardVisual& board) {
+void BuildSurroundings(BoardVisual& board, const AssetValues& colours) {
   const auto floor_material = std::make_shared<Material>();
   floor_material->name = "table";
   floor_material->shader = "Standard";
-  floor_material->color = {0.18f, 0.16f, 0.15f, 1.0f};
-  GameObject& floor = FlatObject("env_default", std::make_shared<Mesh>(Floor()), floor_material, true);
+  floor_material->color = colours.Colour("table");
+  GameObject& floor = FlatObject("env_default", std::make_shared<Mesh>(board_mesh::Floor()), floor_material, true);
   floor.transform().SetPosition({0.0f, -0.35f, 0.0f});
-  GameObject& backdrop = FlatObject("env_grad", std::make_shared<Mesh>(Backdrop()), nullptr, false);
+  GameObject& backdrop = FlatObject("env_grad", std::make_shared<Mesh>(board_mesh::Backdrop()), nullptr, false);
   backdrop.transform().SetPosition({0.0f, -0.5f, 0.0f});
   board.env_default = floor;
   board.env_grad = backdrop;
@@ -278,16 +232,17 @@ void AddTheme(GameObject& system) {
 
 void BuildBoardView(GameObject& system, ChessManager& chess, BoardVisual& board, DragMouseOrbit& camera,
                     PlayMenuManager& menu) {
+  const AssetValues colours = AssetValues::Load("board/board_colours.txt");
   GameInit& assets = system.AddComponent<GameInit>();
-  RegisterBoardTemplates(assets);
-  RegisterMarkerTemplates(board);
+  RegisterBoardTemplates(assets, colours);
+  RegisterMarkerTemplates(board, colours);
   board.game_init = assets;
   board.playMenuManager = menu;
   board.dragMouseOrbit = camera;
-  AddMarkers(board);
+  AddMarkers(board, colours);
   AddSounds(system, board);
-  ApplyAnimationValues(board);
-  BuildSurroundings(board);
+  ApplyAnimationValues(board, AssetValues::Load("board/board_view.txt"));
+  BuildSurroundings(board, colours);
   BuildCameras(camera, board);
   AddTheme(system);
 

@@ -36,7 +36,6 @@
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_text_list.h"
 #include "rules/chess_manager.h"
-#include "session/session_manager.h"
 
 namespace w = menu_widgets;
 using platform::Color;
@@ -347,11 +346,7 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   auto& input = input_object.AddComponent<platform::UIInput>();
   input.SetLabel(input_object.GetComponent<platform::UILabel>());
   input.SetCharacterLimit(PlayMenuManager::kChatInputLimit);
-  input.AddOnSubmit([&input] {
-    if (input.value().empty()) return;
-    SessionManager::ChatInput(input.value());
-    input.SetValue("");
-  });
+  input.AddOnSubmit([&m, &input] { m.OnChatInputSubmit(input); });
   m.chatbox_newMessageIcon.emplace_back(
       Icon("chatbox_newMessageIcon", m.button_chat->transform(), "gfx_new_message", 30, 34.0f, 22.0f, kUnreadColour));
   m.chatbox_newMessageIcon.back()->SetActive(false);

@@ -137,14 +137,6 @@ platform::DeviceOptions DeviceOptionsFor(const Options& options, platform::Clock
   return device;
 }
 
-// Starting at the game scene skips the scenes that make the session hub and the
-// menu that chooses the game; this does what they would for a one-player game
-// with the stored options, the player taking white.
-void StartAtScene(platform::HeadlessHost& device, int scene) {
-  if (scene == kGameScene) device.Run(PrepareOnePlayerGameAsWhite);
-  device.LoadScene(scene);
-}
-
 #ifdef HAVE_DESKTOP
 std::unique_ptr<platform::ScriptPlayer> LoadScript(const Options& options, platform::HeadlessHost& device,
                                                    platform::ScriptPlayer::Screenshot screenshot) {

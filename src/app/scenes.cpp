@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "platform/host/headless_host.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/world.h"
 #include "session/session_manager.h"
@@ -15,4 +16,9 @@ void PrepareOnePlayerGameAsWhite() {
   SessionManager::SetGameMode(GameMode::OneP);
   SessionManager::S().opt_side = 1;
   SessionManager::ApplyGameOptions();
+}
+
+void StartAtScene(platform::HeadlessHost& device, int scene) {
+  if (scene == kGameScene) device.Run(PrepareOnePlayerGameAsWhite);
+  device.LoadScene(scene);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The scenes of the build, by build index, as the game loads them.
 namespace platform {
+class HeadlessHost;
 class World;
 }
 
@@ -17,6 +18,10 @@ void RegisterGameScenes(platform::World& world);
 // stored options, the player taking white: the session hub, with its mode set.
 // Run on the device (current) before the game scene is loaded directly.
 void PrepareOnePlayerGameAsWhite();
+
+// Loads the scene a run starts at; the game scene is preceded by what the
+// scenes before it would leave, a one-player game with the player as white.
+void StartAtScene(platform::HeadlessHost& device, int scene);
 
 // The builders; each creates its scene's objects and components.
 void BuildConsentScene();

@@ -44,3 +44,13 @@ float AssetValues::Number(std::string_view name, float fallback) const {
   const std::vector<float>* numbers = Find(name);
   return numbers != nullptr ? numbers->front() : fallback;
 }
+
+platform::Color AssetValues::Colour(std::string_view name) const {
+  const std::vector<float>* numbers = Find(name);
+  if (numbers == nullptr || numbers->size() < 3 || numbers->size() > 4) {
+    platform::Log::Warning("colour '" + std::string(name) + "' missing or not 3 or 4 numbers; grey is used");
+    return {0.5f, 0.5f, 0.5f, 1.0f};
+  }
+  const std::vector<float>& c = *numbers;
+  return {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f};
+}

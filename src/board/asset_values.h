@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/color.h"
+
 class AssetValues {
  public:
   // Reads the named resource; an unreadable line is logged and skipped, and a
@@ -16,6 +18,9 @@ class AssetValues {
   const std::vector<float>* Find(std::string_view name) const;
   // The first number of a name, or `fallback` when it has none.
   float Number(std::string_view name, float fallback) const;
+  // A colour given as red, green, blue and an optional alpha in 0..1. A missing
+  // or malformed one is logged and reads grey, so the lack shows but draws.
+  platform::Color Colour(std::string_view name) const;
 
  private:
   std::map<std::string, std::vector<float>, std::less<>> values_;

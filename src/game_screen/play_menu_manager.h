@@ -23,6 +23,9 @@ class PlayerTimeManager;
 class ViewGroupButton;
 class ElementGameOver;
 class SoundPanelFx;
+namespace platform {
+class UIInput;
+}
 
 class PlayMenuManager : public platform::Component {
  public:
@@ -174,6 +177,9 @@ class PlayMenuManager : public platform::Component {
   void OnRematchRequestAnswer(bool accepted);
   void OnRematchCancel();
   void ChatBoxMessage(const std::string& message);
+  // The chat box's input field was submitted: a typed line goes to the session
+  // hub's chat input and the field empties; an empty field sends nothing.
+  void OnChatInputSubmit(platform::UIInput& input);
 
   // --- The end of the game ---
   // Runs once per end of game; a take-back that reopens the game allows the next.

@@ -6,6 +6,7 @@
 #include "game_screen/play_menu_manager.h"
 #include "platform/core/color_markup.h"
 #include "platform/core/log.h"
+#include "platform/ui/ui_input.h"
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
 
@@ -208,4 +209,10 @@ void PlayMenuManager::ChatBoxMessage(const std::string& message) {
   hud::AddChatLine(chatbox_textList, line);
   if (platform::AudioSource* source = audioSource.get()) source->PlayOneShot(sound_chatMessage, 1.0f);
   if (!hud::Shown(chatBox)) hud::ShowAll(chatbox_newMessageIcon, true);
+}
+
+void PlayMenuManager::OnChatInputSubmit(platform::UIInput& input) {
+  if (input.value().empty()) return;
+  SessionManager::ChatInput(input.value());
+  input.SetValue("");
 }

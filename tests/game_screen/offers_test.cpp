@@ -9,6 +9,7 @@
 #include "game_screen_fixture.h"
 #include "online/net_connector.h"
 #include "platform/runtime/scene_manager.h"
+#include "platform/ui/ui_input.h"
 
 namespace {
 
@@ -191,6 +192,25 @@ TEST_F(OffersTest, ChatLinesOfAnOldPeerArePaleYellowAndUnreadLinesAreMarked) {
   const std::vector<std::string> kept = Run([&] { return hud::ChatLines(menu_->chatbox_textList); });
   ASSERT_EQ(kept.size(), 100u);
   EXPECT_EQ(kept.front(), "[ffffcc]line 50[-]");
+}
+
+TEST_F(OffersTest, ATypedChatLineGoesToTheOpponentAndEmptiesTheField) {
+  StartOnline();
+  Click("panel_game/button_chat");
+  const auto submit = [&](const std::string& typed) {
+    return Run([&] {
+      auto* input = platform::GameObject::Find("UI Root/panel_game/chatBox/chat_input")->GetComponent<platform::UIInput>();
+      input->SetValue(typed);
+      input->Submit();
+      return input->value();
+    });
+  };
+  EXPECT_EQ(submit(""), "");
+  EXPECT_TRUE(Run([&] { return net_->chat_outbox.empty(); })) << "an empty field sends nothing";
+  EXPECT_EQ(submit("good luck"), "");
+  const std::vector<std::string> sent = Run([&] { return net_->chat_outbox; });
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(": [-][ffffcc]good luck[-]"), std::string::npos) << sent[0];
 }
 
 TEST_F(OffersTest, APeerOfVersionOneHasNoChat) {
