@@ -8,6 +8,7 @@
 #include "game_screen/sound_panel_fx.h"
 #include "game_screen_fixture.h"
 #include "platform/runtime/scene_manager.h"
+#include "services/quit_game_normal.h"
 
 namespace {
 
@@ -290,6 +291,36 @@ TEST_F(GameScreenTest, TheViewButtonsOpenAsAGroupAndCloseWithAViewSwitch) {
   Click("panel_game/view_group/button_viewSwitch");
   ASSERT_TRUE(host_->RunUntil([&] { return !Shown("panel_game/view_group"); }, 100, kFrame));
   EXPECT_EQ(Run([] { return SessionManager::S().pref_cam_3dMode; }), 0);
+}
+
+// The back key closes what is open over the game before anything else: the
+// pause menu resumes the game; only then does the key open the quit dialog,
+// whose own back key closes it again and leaves the game as it was.
+TEST_F(GameScreenTest, TheBackKeyClosesThePauseMenuBeforeItOpensTheQuitDialog) {
+  StartGame(GameMode::OneP);
+  WaitSettled();
+  const auto quit_shown = [&] {
+    return Run([] {
+      QuitGameNormal* quit = QuitGameNormal::Instance();
+      return quit != nullptr && quit->quitgameObj && quit->quitgameObj->activeInHierarchy();
+    });
+  };
+  const auto back = [&] {
+    host_->PressKey(platform::KeyCode::Escape);
+    host_->Step(2, kFrame);
+  };
+  Click("panel_game/button_pause");
+  ASSERT_TRUE(Shown("gamePause"));
+  back();
+  EXPECT_FALSE(Shown("gamePause"));
+  EXPECT_TRUE(Shown("panel_game"));
+  EXPECT_FALSE(quit_shown());
+  back();
+  ASSERT_TRUE(quit_shown());
+  back();
+  EXPECT_FALSE(quit_shown());
+  EXPECT_TRUE(Shown("panel_game"));
+  EXPECT_FALSE(Shown("gamePause"));
 }
 
 }  // namespace
