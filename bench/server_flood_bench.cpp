@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "game_server_process.h"
-#include "online/online_call.h"
+#include "protocol/online_call.h"
 #include "platform/core/log.h"
 #include "platform/net/length_prefix.h"
 #include "platform/net/relay_client.h"

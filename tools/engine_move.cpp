@@ -18,7 +18,7 @@
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/game_object.h"
 #include "rules/orlek_manager.h"
-#include "rules/platform_engine_log.h"
+#include "platform_engine_log/platform_engine_log.h"
 #include "rules/shared_file_book.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/server/game_server.h"
+#include "server/game_server.h"
 #include "platform/core/log.h"
 #include "platform/net/relay_hub.h"
 #include "platform/net/tcp_relay_server.h"

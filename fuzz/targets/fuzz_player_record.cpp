@@ -8,9 +8,10 @@
 
 #include "device_per_run.h"
 #include "fuzz_check.h"
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "platform/core/utf8.h"
 #include "player_record_checks.h"
+#include "session/own_player_record.h"
 #include "session/session_manager.h"
 
 namespace {

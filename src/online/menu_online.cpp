@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "menus/menu_manager.h"
-#include "online/chat_line.h"
+#include "protocol/chat_line.h"
 #include "online/joinable_game.h"
 #include "online/m_item_modes.h"
 #include "online/m_item_player_entry.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "menus/menu_controller.h"
-#include "online/chat_line.h"
+#include "protocol/chat_line.h"
 #include "online/online_views.h"
 #include "platform/runtime/weak_ref.h"
 #include "types/online_game_info.h"

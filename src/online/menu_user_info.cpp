@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "platform/core/utf8.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/transform.h"

@@ -10,7 +10,7 @@
 #include "online/online_services.h"
 #include "online/online_views.h"
 #include "online/photon_network_manager.h"
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "online/rfc_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/single_instance.h"
@@ -19,6 +19,7 @@
 #include "services/google_analytics.h"
 #include "menus/menus_hooks.h"
 #include "session/session_hooks.h"
+#include "session/own_player_record.h"
 #include "session/session_manager.h"
 
 namespace {

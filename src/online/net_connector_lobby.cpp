@@ -4,7 +4,7 @@
 #include "online/online_services.h"
 #include "online/online_views.h"
 #include "online/photon_network_manager.h"
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "online/rfc_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

@@ -5,7 +5,7 @@
 
 #include "online/net_connector.h"
 #include "online/network_loops.h"
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "online/rfc_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/single_instance.h"

@@ -1,7 +1,7 @@
 #include "online/rfc_manager.h"
 
 #include "online/network_manager.h"
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "platform/core/log.h"
 #include "platform/runtime/input.h"
 #include "platform/runtime/single_instance.h"

@@ -6,7 +6,7 @@
 
 #include "online/m_item_player_entry.h"
 #include "online/net_connector.h"
-#include "online/online_call.h"
+#include "protocol/online_call.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/transform.h"
 #include "platform/ui/ui_button.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "online/net_connector.h"
-#include "online/online_call.h"
+#include "protocol/online_call.h"
 
 class TransportAdapter {
  public:

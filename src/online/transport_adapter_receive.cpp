@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "online/transport_adapter.h"
 #include "platform/core/log.h"
 #include "platform/runtime/world.h"

@@ -5,7 +5,7 @@
 #include "engine/engine_level.h"
 #include "platform/core/log.h"
 #include "platform/runtime/device_context.h"
-#include "rules/platform_engine_log.h"
+#include "platform_engine_log/platform_engine_log.h"
 #include "rules/shared_file_book.h"
 
 using Orlek::Chess::Engine::EngineLevel;

@@ -5,7 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/runtime/application.h"
-#include "session/player_record.h"
+#include "session/own_player_record.h"
 #include "session/session_hooks.h"
 #include "session/session_manager.h"
 #include "session/session_store.h"

@@ -6,7 +6,7 @@
 #include "../menus/menu_scene_fixture.h"
 #include "online/menu_automatch.h"
 #include "online/menu_automatch2.h"
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "online/menu_online.h"
 #include "platform/ui/ui_text_list.h"
 #include "online/menu_time_control.h"

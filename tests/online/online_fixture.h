@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../server/server_fixture.h"
 #include "app/scenes.h"
 #include "board/drag_mouse_orbit.h"
 #include "chess/move_text.h"
@@ -19,9 +20,8 @@
 #include "online/net_connector.h"
 #include "online/network_manager.h"
 #include "online/photon_network_manager.h"
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "online/rfc_manager.h"
-#include "online/server/game_server.h"
 #include "platform/host/headless_host.h"
 #include "platform/net/local_network.h"
 #include "platform/net/relay_client.h"
@@ -30,16 +30,9 @@
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
 
-struct OnlineWorld {
-  explicit OnlineWorld(uint64_t seed = 7) : net(seed) {
-    net.Listen("127.0.0.1", 5227, kit);
-    net.Listen("127.0.0.1", PhotonNetworkManager::port, cloud);
-  }
-  platform::net::LocalNetwork net;
-  platform::net::RelayHub kit{"kit relay"};
-  platform::net::RelayHub cloud{"cloud relay"};
-  GameServer server{kit, cloud};
-};
+// The devices meet on the stand-in server's network.
+using OnlineWorld = ServerWorld;
+static_assert(ServerWorld::kCloudPort == PhotonNetworkManager::port, "devices look for the cloud where it listens");
 
 class Device {
  public:
@@ -143,7 +136,3 @@ inline bool StepUntil(std::vector<Device*> devices, const std::function<bool()>&
   return false;
 }
 
-// A player record for a peer that is not a device of the test.
-inline std::string FakeRecord(const std::string& uniq, const std::string& name) {
-  return player_record::StringFixedLen(uniq + "1500" "000000000000" "1" "0000" "ENG" "100" + name, 88);
-}

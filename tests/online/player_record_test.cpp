@@ -7,7 +7,7 @@
 #include <string>
 
 #include "online/net_connector.h"
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 #include "platform/core/utf8.h"
 #include "platform/runtime/device_context.h"
 #include "session/session_manager.h"

@@ -1,4 +1,4 @@
-#include "online/chat_line.h"
+#include "protocol/chat_line.h"
 
 #include "platform/core/utf8.h"
 

@@ -1,9 +1,9 @@
-#include "online/server/match_queue.h"
+#include "server/match_queue.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 
 namespace matching {
 

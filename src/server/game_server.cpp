@@ -1,11 +1,11 @@
-#include "online/server/game_server.h"
+#include "server/game_server.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "online/chat_line.h"
-#include "online/online_call.h"
-#include "session/player_record.h"
+#include "protocol/chat_line.h"
+#include "protocol/online_call.h"
+#include "protocol/player_record.h"
 #include "platform/core/log.h"
 
 using online::MakeCall;

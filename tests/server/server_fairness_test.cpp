@@ -8,50 +8,20 @@
 #include <thread>
 #include <vector>
 
-#include "online/online_call.h"
-#include "online_fixture.h"
+#include "protocol/online_call.h"
+#include "server_fixture.h"
 #include "platform/core/log.h"
 
 namespace {
 
 using online::MakeCall;
 
-// A bare client of a relay that keeps what it hears.
-struct Peer {
-  Peer(platform::net::LocalNetwork& net, const std::string& name, const std::string& room) {
-    client.listener.on_call = [this](const platform::net::RelayPlayer&, const platform::net::RemoteCall& c) {
-      heard.push_back(c);
-    };
-    client.Connect("127.0.0.1", 5227, name, net.Factory());
-    Poll();
-    client.Join(room, 9999, "");
-    Poll();
-  }
-  void Poll() {
-    for (int i = 0; i < 3; ++i) client.Poll();
-  }
-  void ToServer(platform::net::RemoteCall call) {
-    client.Send(platform::net::RelayHub::kResidentId, std::move(call));
-    Poll();
-  }
-  std::vector<platform::net::RemoteCall> Heard(const std::string& name) {
-    Poll();
-    std::vector<platform::net::RemoteCall> found;
-    for (const auto& c : heard) {
-      if (c.name == name) found.push_back(c);
-    }
-    return found;
-  }
-  platform::net::RelayClient client{"peer"};
-  std::vector<platform::net::RemoteCall> heard;
-};
-
 // A server whose finished searches wait in a mailbox until the test, as the
 // serving thread, takes them.
 struct PostedWorld {
   PostedWorld() {
-    net.Listen("127.0.0.1", 5227, kit);
-    net.Listen("127.0.0.1", PhotonNetworkManager::port, cloud);
+    net.Listen("127.0.0.1", ServerWorld::kKitPort, kit);
+    net.Listen("127.0.0.1", ServerWorld::kCloudPort, cloud);
   }
   // Waits for `count` finished searches and runs their answers.
   bool DeliverSearches(size_t count) {
@@ -128,7 +98,7 @@ TEST(ServerEngines, ASearchRunsOnAWorkerThreadWhileOtherPlayersAreServed) {
 }
 
 TEST(ServerRelayChat, HoldsEachSenderToItsRate) {
-  OnlineWorld world;
+  ServerWorld world;
   Peer flooder(world.net, FakeRecord("FLODx810", "Flooder"), "tnet:1");
   Peer talker(world.net, FakeRecord("TALKx810", "Talker"), "tnet:1");
   platform::LogCapture log;

@@ -4,30 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "online/chat_line.h"
-#include "online/online_call.h"
-#include "online_fixture.h"
+#include "protocol/chat_line.h"
+#include "protocol/online_call.h"
+#include "server_fixture.h"
 #include "platform/core/log.h"
 
 namespace {
 
 using online::MakeCall;
-
-// A bare client of the kit relay.
-struct Peer {
-  explicit Peer(OnlineWorld& world, const std::string& name) {
-    client.listener.on_call = [this](const platform::net::RelayPlayer&, const platform::net::RemoteCall& c) {
-      heard.push_back(c);
-    };
-    client.Connect("127.0.0.1", 5227, name, world.net.Factory());
-    Poll();
-  }
-  void Poll() {
-    for (int i = 0; i < 3; ++i) client.Poll();
-  }
-  platform::net::RelayClient client{"peer"};
-  std::vector<platform::net::RemoteCall> heard;
-};
 
 struct NameCase {
   const char* name;
@@ -39,9 +23,9 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 class ServerName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ServerName, IsRefusedInEverySpelling) {
-  OnlineWorld world;
+  ServerWorld world;
   platform::LogCapture log;
-  Peer peer(world, GetParam().network_name);
+  Peer peer(world.net, GetParam().network_name);
   EXPECT_EQ(peer.client.isConnected(), GetParam().admitted);
   EXPECT_EQ(log.Contains("claimed the resident's name"), !GetParam().admitted);
 }
@@ -65,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServerRelayNames, AreCleanedAndCappedAsADeviceWritesThem) {
-  OnlineWorld world;
+  ServerWorld world;
   const std::string raw = FakeRecord("ABCDx810", "semi;colon=eq\x07") + std::string(40, 'z');
-  Peer dirty(world, raw);
-  Peer watcher(world, FakeRecord("WTCHx810", "Watcher"));
+  Peer dirty(world.net, raw);
+  Peer watcher(world.net, FakeRecord("WTCHx810", "Watcher"));
   dirty.client.Join("tnet:1", 9999, "");
   watcher.client.Join("tnet:1", 9999, "");
   dirty.Poll();
@@ -81,18 +65,18 @@ TEST(ServerRelayNames, AreCleanedAndCappedAsADeviceWritesThem) {
 }
 
 TEST(ServerRelayNames, OnePlayerIdHoldsOneConnection) {
-  OnlineWorld world;
-  Peer first(world, FakeRecord("ABCDx810", "First"));
+  ServerWorld world;
+  Peer first(world.net, FakeRecord("ABCDx810", "First"));
   platform::LogCapture log;
-  Peer second(world, FakeRecord("ABCDx810", "Same id, other name"));
+  Peer second(world.net, FakeRecord("ABCDx810", "Same id, other name"));
   EXPECT_TRUE(first.client.isConnected());
   EXPECT_FALSE(second.client.isConnected());
   EXPECT_TRUE(log.Contains("gave the name of ABCDx810, who is connected, without its token, refused"));
 }
 
 TEST(ServerRelayChat, RelaysALobbyLineCleanedAndCapped) {
-  OnlineWorld world;
-  Peer talker(world, FakeRecord("TALKx810", "Talker"));
+  ServerWorld world;
+  Peer talker(world.net, FakeRecord("TALKx810", "Talker"));
   talker.client.Join("tnet:1", 9999, "");
   talker.Poll();
   const std::string line = "[739E0E]Talker: [-]\x1b[2Jhi\r\nthere" + std::string(400, '!');

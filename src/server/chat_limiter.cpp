@@ -1,9 +1,9 @@
-#include "online/server/chat_limiter.h"
+#include "server/chat_limiter.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "online/server/chat_limiter.h"
-#include "online/server/engine_pool.h"
-#include "online/server/match_queue.h"
+#include "server/chat_limiter.h"
+#include "server/engine_pool.h"
+#include "server/match_queue.h"
 #include "platform/net/relay_hub.h"
 
 class GameServer {

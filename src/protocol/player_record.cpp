@@ -1,11 +1,10 @@
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "platform/core/utf8.h"
-#include "session/session_manager.h"
 
 namespace player_record {
 
@@ -37,9 +36,6 @@ float ParseFloat(std::string_view text) {
   return (ec == std::errc() && end == text.data() + text.size() && !text.empty() && std::isfinite(value)) ? value
                                                                                                           : 0.0f;
 }
-
-// One digit for a value of -1..1 (side or gender) plus one.
-std::string OneDigit(int value) { return std::to_string(std::clamp(value + 1, 0, 2)); }
 
 }  // namespace
 
@@ -78,28 +74,7 @@ std::string TwoDecimals(float value) {
          (fraction.size() < 2 ? "0" + fraction : fraction);
 }
 
-std::string Build() {
-  const SessionManager::State& s = SessionManager::S();
-  auto [lat, lon] = SessionManager::GetLocLatLong();
-  std::string record = StringFixedLen(CleanText(s.id_uniq), 4) + StringFixedLen(CleanText(s.id_session), 4);
-  record += Digit_to_FixedString(s.elo, 4);
-  record += Digit_to_FixedString(s.wins_online, 4);
-  record += Digit_to_FixedString(s.draws_online, 4);
-  record += Digit_to_FixedString(s.looses_online, 4);
-  record += OneDigit(SessionManager::GetSide());
-  record += Digit_to_FixedString(s.opt_time_limit, 2);
-  record += Digit_to_FixedString(s.opt_time_move_incr, 2);
-  record += StringFixedLen(CleanText(s.lang), 3);
-  record += Digit_to_FixedString(SessionManager::GetLanp(), 3);
-  record += StringFixedLen(CleanText(SessionManager::GetPlayerName(false)), 20);
-  record += StringFixedLen(CleanText(SessionManager::GetCityState() ? SessionManager::GetLocCity() : ""), 15);
-  record += StringFixedLen(CleanText(SessionManager::GetFlagCode(false)), 3);
-  record += StringFixedLen(TwoDecimals(lat), 6);
-  record += StringFixedLen(TwoDecimals(lon), 6);
-  record += OneDigit(SessionManager::GetPlayerGender(false));
-  record += Digit_to_FixedString(SessionManager::GetTimeMoveMax(), 2);
-  return record;
-}
+std::string OneDigit(int value) { return std::to_string(std::clamp(value + 1, 0, 2)); }
 
 std::optional<PlayerData> Parse(std::string_view raw, NetType source) {
   const size_t length = platform::Utf8Length(raw);

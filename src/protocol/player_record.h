@@ -1,7 +1,8 @@
 #pragma once
 // The fixed-width player record of 88 code points that is every player's network
-// name: writing it from the session's values and reading any record back into a
-// PlayerData. Every field is measured, cut and padded in code points, and the
+// name: its fields' widths and text rules, and reading any record back into a
+// PlayerData. The device writes its own record from the session's values
+// (session/own_player_record.h). Every field is measured, cut and padded in code points, and the
 // record never holds a control character, ";" or "=", so it can travel inside the
 // key=value registration request unchanged.
 #include <optional>
@@ -28,9 +29,9 @@ std::string CleanText(std::string_view text);
 std::string CleanRecord(std::string_view raw);
 // Two decimals with "." whatever the device's language.
 std::string TwoDecimals(float value);
+// One digit for a value of -1..1 (side or gender): the value plus one.
+std::string OneDigit(int value);
 
-// The local player's record from the session's current values.
-std::string Build();
 // Null for "" or a string shorter than the short record.
 std::optional<PlayerData> Parse(std::string_view raw, NetType source);
 // The first 8 code points, or null for 7 or fewer.

@@ -1,8 +1,8 @@
-#include "online/online_call.h"
+#include "protocol/online_call.h"
 
 #include <cctype>
 
-#include "session/player_record.h"
+#include "protocol/player_record.h"
 
 namespace online {
 

@@ -1,4 +1,4 @@
-#include "rules/platform_engine_log.h"
+#include "platform_engine_log/platform_engine_log.h"
 
 #include "platform/core/log.h"
 

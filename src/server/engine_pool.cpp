@@ -1,7 +1,7 @@
-#include "online/server/engine_pool.h"
+#include "server/engine_pool.h"
 
 #include "engine/chess_engine.h"
-#include "rules/platform_engine_log.h"
+#include "platform_engine_log/platform_engine_log.h"
 
 EnginePool::EnginePool(int threads, Post post) : post_(std::move(post)) {
   if (!post_) return;
