@@ -19,16 +19,17 @@
 #include "platform/runtime/render.h"
 #include "platform/runtime/template.h"
 #include "platform/runtime/weak_ref.h"
+#include "rules/rules_views.h"
 
+class BoardScreenView;
 class AudioFadeIn;
 class BoardPrefab;
 class ChessManager;
 class DragMouseOrbit;
 class GameInit;
 class PieceObject;
-class PlayMenuManager;
 
-class BoardVisual : public platform::Component {
+class BoardVisual : public platform::Component, public ChessBoardView {
  public:
   // After the rules core and the clocks, before the pieces, the camera and the
   // game screen.
@@ -56,7 +57,7 @@ class BoardVisual : public platform::Component {
   // --- Scene references ---
   platform::WeakRef<GameInit> game_init;
   platform::WeakRef<ChessManager> chessManager;
-  platform::WeakRef<PlayMenuManager> playMenuManager;
+  platform::WeakRef<BoardScreenView> playMenuManager;
   platform::WeakRef<DragMouseOrbit> dragMouseOrbit;
 
   // --- The board set and the pieces ---
@@ -92,7 +93,7 @@ class BoardVisual : public platform::Component {
 
   int piece_selected = -1;
   int makeMove_pendingSquare = -1;
-  bool pending_promotion = false;
+  // pending_promotion: shared with the rules core (ChessBoardView).
   int pending_sqFrom = -1;
   int pending_sqTo = -1;
   // The check marker as last placed: shown, and on which square.
@@ -103,7 +104,7 @@ class BoardVisual : public platform::Component {
   std::vector<platform::AnimationCurve> speed_curve;
   float anim_speed = 5.0f;
   float capture_distance = 0.5f;
-  bool piece_movement = false;
+  // piece_movement, piece_animation_pending: shared with the rules core (ChessBoardView).
   std::array<platform::WeakRef<PieceObject>, 2> piece_to_move;
   std::array<platform::Vector3, 2> pos_piece_target{};
   std::array<platform::Vector3, 2> pos_piece_begin{};
@@ -119,7 +120,6 @@ class BoardVisual : public platform::Component {
   int piece_to_uncapture_targedSide = 0;
   std::string piece_to_uncapture_type;
   bool hold_movement = false;
-  bool piece_animation_pending = false;
   bool visual_complete_pending = false;
   // A captured piece shrinking on its square, and the slot it then grows in.
   platform::WeakRef<PieceObject> piece_pending;
@@ -135,8 +135,8 @@ class BoardVisual : public platform::Component {
   void Update() override;
 
   // --- Building (board set, pieces, view mode) ---
-  void Init();
-  void PiecesFromBoard();
+  void Init() override;
+  void PiecesFromBoard() override;
   // A new piece object of `type` on `square` for `side`; null for a letter or
   // square out of range.
   PieceObject* InstancePiece(const std::string& type, int square, int side);
@@ -156,20 +156,20 @@ class BoardVisual : public platform::Component {
   void MakeMove(int _square_id);
   void OnMakeMove();
   void OnPromotionSelected(const std::string& _piece_promoted);
-  void ClearVisulSelectors();
-  void KingCheckFx();
+  void ClearVisulSelectors() override;
+  void KingCheckFx() override;
 
   // --- Move animation and captured rows ---
   void PieceMovementInit(bool _undo_move, int _squre_piece1, int _square_target1, int _squre_piece2,
                          int _square_target2, const std::string& piece_captured_type, int enpassant_capture_host,
-                         const std::string& promoted, int side);
+                         const std::string& promoted, int side) override;
   // `piece` ended its grow (scale 1) or shrink (scale 0).
   void OnPieceObjectDone(PieceObject& piece, float scale);
   // Hides the arrow of holder `side`; or draws it from pos_from to pos_to.
-  void MoveMarker(int side);
+  void MoveMarker(int side) override;
   void MoveMarker(platform::Vector3 pos_from, platform::Vector3 pos_to, int side);
-  std::string GetCapturedPieces() const;
-  void SetCapruredPieces(const std::string& pieces);
+  std::string GetCapturedPieces() const override;
+  void SetCapruredPieces(const std::string& pieces) override;
   static float GetAverageFps();
   bool IsBuilt() const { return built_; }
   // Steps `piece`'s grow or shrink each frame until it ends.

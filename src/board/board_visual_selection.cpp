@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "board/object_ref_helpers.h"
+#include "board/board_views.h"
 #include "board/board_visual.h"
 #include "board/piece_object.h"
-#include "game_screen/play_menu_manager.h"
+#include "chess/move.h"
 #include "platform/runtime/animation.h"
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
@@ -16,14 +17,6 @@ using platform::GameObject;
 using board_refs::SetActive;
 
 namespace {
-
-// Move codes of the rules core.
-constexpr int kQuietMove = 1;
-constexpr int kCapture = 2;
-constexpr int kLeavesKingAttacked = 3;
-constexpr int kCastling = 4;
-
-bool Choosable(int code) { return code == kQuietMove || code == kCapture || code == kCastling; }
 
 void ShowAt(const platform::WeakRef<GameObject>& object, platform::Vector3 position) {
   if (GameObject* o = object.get()) {
@@ -70,7 +63,7 @@ bool BoardVisual::SelectionStillValid(int target) const {
 void BoardVisual::ClearSelection() {
   piece_selected = -1;
   makeMove_pendingSquare = -1;
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->ActivateMakeMoveBtn(false);
+  if (BoardScreenView* menu = playMenuManager.get()) menu->ActivateMakeMoveBtn(false);
   SetActive(fx_selection_MakeMove, false);
 }
 
@@ -83,7 +76,7 @@ void BoardVisual::ChangeSelected(int _square_id) {
   if (chess == nullptr || _square_id < 0 || _square_id >= kSquares) return;
   MoveMarker(0);
   makeMove_pendingSquare = -1;
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->ActivateMakeMoveBtn(false);
+  if (BoardScreenView* menu = playMenuManager.get()) menu->ActivateMakeMoveBtn(false);
   SetActive(fx_selection_MakeMove, false);
 
   const auto& here = chess->board[_square_id];
@@ -97,13 +90,13 @@ void BoardVisual::ChangeSelected(int _square_id) {
     return;
   }
   if (piece_selected < 0 || !chess->board[piece_selected]) return;
-  if (!Choosable(chess->board[piece_selected]->moves[_square_id])) return;
+  if (!chess::IsLegalCode(chess->board[piece_selected]->moves[_square_id])) return;
   if (SessionManager::S().pref_checkMoves == 0) {
     MakeMove(_square_id);
     return;
   }
   makeMove_pendingSquare = _square_id;
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->ActivateMakeMoveBtn(true);
+  if (BoardScreenView* menu = playMenuManager.get()) menu->ActivateMakeMoveBtn(true);
   ShowAt(fx_selection_MakeMove, square_positions[_square_id]);
 }
 
@@ -114,12 +107,12 @@ void BoardVisual::GetVisualSelectors(int _square_id) {
   const auto& codes = chess->board[_square_id]->moves;
   for (int i = 0; i < kSquares; ++i) {
     const int code = codes[i];
-    if (code == kQuietMove || code == kLeavesKingAttacked || code == kCastling) {
+    if (code == chess::kQuiet || code == chess::kKingExposed || code == chess::kCastling) {
       ShowMoveMarker(i, code);
     } else {
       SetActive(board_selection_move[i], false);
     }
-    if (code == kCapture) {
+    if (code == chess::kCapture) {
       ShowAnimated(board_selection_capture[i]);
     } else {
       SetActive(board_selection_capture[i], false);
@@ -132,16 +125,16 @@ void BoardVisual::ShowMoveMarker(int square, int code) {
   ShowAnimated(marker);
   switch (fx_type) {
     case 1:
-      SetMarkerMaterial(marker, code == kQuietMove        ? fx_selection_blue_normal
-                                : code == kLeavesKingAttacked ? fx_selection_blue_dimmed
+      SetMarkerMaterial(marker, code == chess::kQuiet         ? fx_selection_blue_normal
+                                : code == chess::kKingExposed ? fx_selection_blue_dimmed
                                                               : fx_selection_blue_green);
       break;
     case 0:
       // This style shows only the moves that can be chosen.
-      if (code == kLeavesKingAttacked) SetActive(marker, false);
+      if (code == chess::kKingExposed) SetActive(marker, false);
       break;
     default:
-      SetMarkerMaterial(marker, code == kLeavesKingAttacked ? fx_selection_round2_light_dimmed
+      SetMarkerMaterial(marker, code == chess::kKingExposed ? fx_selection_round2_light_dimmed
                                                             : fx_selection_round2_light);
       break;
   }
@@ -159,7 +152,7 @@ void BoardVisual::MakeMove(int _square_id) {
     pending_sqFrom = piece_selected;
     pending_sqTo = _square_id;
     pending_promotion = true;
-    if (PlayMenuManager* menu = playMenuManager.get()) menu->OnPromotion();
+    if (BoardScreenView* menu = playMenuManager.get()) menu->OnPromotion();
     return;
   }
   const int from = piece_selected;
@@ -177,7 +170,7 @@ void BoardVisual::OnMakeMove() {
   }
   makeMove_pendingSquare = -1;
   SetActive(fx_selection_MakeMove, false);
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->ActivateMakeMoveBtn(false);
+  if (BoardScreenView* menu = playMenuManager.get()) menu->ActivateMakeMoveBtn(false);
 }
 
 void BoardVisual::OnPromotionSelected(const std::string& _piece_promoted) {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "board/board_views.h"
 #include "board/board_visual.h"
-#include "game_screen/play_menu_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/input.h"
@@ -288,7 +288,7 @@ void DragMouseOrbit::DoSideSwitch(int side) {
   viewside_current = side;
   if (GameObject* rig = camRig.get()) rig->transform().SetLocalEulerAngles(side == 1 ? Vector3{} : Vector3{0, 180, 0});
   if (SessionManager::GetGameMode() != GameMode::TwoP) return;
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->UpdateTurnInfo();
+  if (BoardScreenView* menu = playMenuManager.get()) menu->UpdateTurnInfo();
   // Flat icons would otherwise stand upside down for the player now to move.
   if (!Mode3d()) {
     if (BoardVisual* view = boardVisual.get()) view->TurnPIcons();
@@ -309,7 +309,7 @@ void DragMouseOrbit::DoViewSwitch() {
   SetActive(cam_3D, mode_3d);
   SetActive(cam_2D, !mode_3d);
   if (BoardVisual* view = boardVisual.get()) view->ApplyViewMode(mode_3d);
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->OnSwitchViewMode();
+  if (BoardScreenView* menu = playMenuManager.get()) menu->OnSwitchViewMode();
   if (!mode_3d) {
     if (BoardVisual* view = boardVisual.get()) view->TurnPIcons();
   }

@@ -14,13 +14,14 @@
 #include "platform/runtime/camera.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
+#include "rules/rules_views.h"
 #include "platform/runtime/weak_ref.h"
 #include "platform/ui/ui_widget.h"
 
+class BoardScreenView;
 class BoardVisual;
-class PlayMenuManager;
 
-class DragMouseOrbit : public platform::Component {
+class DragMouseOrbit : public platform::Component, public ChessCameraView {
  public:
   // After the board view, before the game screen.
   static constexpr int kExecutionOrder = 400;
@@ -41,7 +42,7 @@ class DragMouseOrbit : public platform::Component {
   platform::WeakRef<platform::GameObject> camRig;
   // The full-screen black panel of the fades (alpha 0 clear, 1 black).
   platform::WeakRef<platform::UIWidget> camFadeSprite;
-  platform::WeakRef<PlayMenuManager> playMenuManager;
+  platform::WeakRef<BoardScreenView> playMenuManager;
   platform::WeakRef<BoardVisual> boardVisual;
 
   // --- Orbit ---
@@ -71,8 +72,7 @@ class DragMouseOrbit : public platform::Component {
 
   // --- Side, fades and the intro ---
   int viewside_current = 1;
-  bool animation_active = false;
-  bool camera_intro = false;
+  // animation_active, camera_intro: shared with the rules core (ChessCameraView).
   float cam_delay = 1.0f;
   float cam_delay_timer = 0.0f;
   float cam_Fade_target = kNoFade;
@@ -94,8 +94,8 @@ class DragMouseOrbit : public platform::Component {
   void Start() override;
   void Update() override;
 
-  void SwitchCamSide(int side, bool delay, bool instant);
-  void CameraIntro();
+  void SwitchCamSide(int side, bool delay, bool instant) override;
+  void CameraIntro() override;
   void ApplyViewMode(bool instant);
   void ResetView();
   void CamEnable(bool enabled);

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "chess/game_end.h"
-#include "online/net_connector.h"
 #include "platform/core/color_contrast.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/replay_manager.h"
+#include "game_screen/game_screen_hooks.h"
 #include "menus/lang_item.h"
 #include "platform/ui/ui_label.h"
 #include "platform/core/log.h"
@@ -112,7 +112,7 @@ void ElementGameOver::Init(int _game_outcome, GameCondition game_cond) {
   ShowRating();
   ShowResult(game_cond);
   hud::SetPressable(btn_saveReplay, !ChessManager::S().isGameContinued);
-  if (NetConnector* net = NetConnector::instance()) net->LogEndgame(game_cond);
+  hooks::Call(GameScreenHooks::S().LogEndgame, game_cond);
 }
 
 void ElementGameOver::FillPlayers() {

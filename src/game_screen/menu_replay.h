@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game_screen/hud_widget.h"
-#include "game_screen/pgn_replay.h"
+#include "types/pgn_replay.h"
 #include "menus/menu_controller.h"
 #include "platform/core/color.h"
 #include "platform/runtime/template.h"

@@ -6,16 +6,13 @@
 #include "game_screen/neighbour_calls.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/sound_panel_fx.h"
+#include "game_screen/scene_views.h"
 #include "menus/menu_settings.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
 
-namespace {
-
-DragMouseOrbit* CameraOf(ChessManager* chess) { return chess != nullptr ? chess->dragMouseOrbit.get() : nullptr; }
-
-}  // namespace
+using scene_views::CameraOf;
 
 void PlayMenuManager::OnButtonMoveUndo() {
   ChessManager* chess = Chess();
@@ -119,14 +116,14 @@ void PlayMenuManager::OnButtonViewReset() { if (DragMouseOrbit* cam = CameraOf(C
 
 void PlayMenuManager::PromotionChosen(const std::string& letter) {
   ChessManager* chess = Chess();
-  if (BoardVisual* board = chess != nullptr ? chess->boardVisual.get() : nullptr) board->OnPromotionSelected(letter);
+  if (BoardVisual* board = scene_views::BoardOf(chess)) board->OnPromotionSelected(letter);
   hud::Show(panel_Promotion, false);
   hud::Show(panel_game, true);
 }
 
 void PlayMenuManager::OnButtonMakeMove() {
   ChessManager* chess = Chess();
-  if (BoardVisual* board = chess != nullptr ? chess->boardVisual.get() : nullptr) board->OnMakeMove();
+  if (BoardVisual* board = scene_views::BoardOf(chess)) board->OnMakeMove();
 }
 
 void PlayMenuManager::OnButtonSettings() {

@@ -7,6 +7,7 @@
 #include "game_screen/neighbour_calls.h"
 #include "game_screen/play_menu_manager.h"
 #include "game_screen/sound_panel_fx.h"
+#include "game_screen/scene_views.h"
 #include "platform/runtime/time.h"
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
@@ -69,7 +70,7 @@ void PlayMenuManager::GameOverMenu() {
     panel->Init(chess != nullptr ? chess->game_outcome : 0, ChessManager::GetGameConditions());
   }
   ShowGameOverPanel(true);
-  if (chess != nullptr) if (DragMouseOrbit* cam = chess->dragMouseOrbit.get()) cam->CamDemo(true);
+  if (chess != nullptr) if (DragMouseOrbit* cam = scene_views::CameraOf(chess)) cam->CamDemo(true);
   neighbour::AdsBannerShow(AdManager::instance(), true);
   if (SessionManager::S().ads_fs2_beforeGO_enabled) {
     neighbour::AdShowFullscreen(AdManager::instance(), kBeforeGameOverAdPlacement);

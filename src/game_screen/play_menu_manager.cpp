@@ -11,10 +11,11 @@
 #include "game_screen/element_game_over.h"
 #include "game_screen/hud_screen_fit.h"
 #include "game_screen/neighbour_calls.h"
-#include "online/net_connector.h"
 #include "game_screen/player_time_manager.h"
 #include "game_screen/replay_manager.h"
 #include "game_screen/settings_log_line.h"
+#include "game_screen/scene_views.h"
+#include "game_screen/game_screen_hooks.h"
 #include "menus/view_group_button.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/device_context.h"
@@ -85,7 +86,7 @@ ChessManager* PlayMenuManager::Chess() const { return chessManager.get(); }
 PlayerTimeManager* PlayMenuManager::Clocks() const {
   if (PlayerTimeManager* clocks = playerTimeManager.get()) return clocks;
   const ChessManager* chess = Chess();
-  return chess != nullptr ? chess->playerTimeManager.get() : nullptr;
+  return scene_views::ClocksOf(chess);
 }
 
 bool PlayMenuManager::BoardIdle() const {
@@ -108,7 +109,7 @@ void PlayMenuManager::Init() {
   hud::Show(button_cam2pMode, false);
   HideMoveMax();
 
-  DragMouseOrbit* camera = Chess() != nullptr ? Chess()->dragMouseOrbit.get() : nullptr;
+  DragMouseOrbit* camera = scene_views::CameraOf(Chess());
   if (camera != nullptr) camera->CamEnable(!settings_camLocked);
   ShowLockIcons();
   SwitchOrient(true, InPortrait());
@@ -234,8 +235,8 @@ void PlayMenuManager::SwitchOrient(bool forced, bool portrait) {
   for (const Widget& w : ui_LANSCAPE_only) hud::Show(w, !now_portrait);
   ChessManager* chess = Chess();
   if (chess != nullptr) {
-    if (BoardVisual* board = chess->boardVisual.get()) board->OnSwitchOrient();
-    if (DragMouseOrbit* camera = chess->dragMouseOrbit.get()) camera->OnSwitchOrient();
+    if (BoardVisual* board = scene_views::BoardOf(chess)) board->OnSwitchOrient();
+    if (DragMouseOrbit* camera = scene_views::CameraOf(chess)) camera->OnSwitchOrient();
   }
   AdsBannerUI(neighbour::AdsBannerShow(Ads(), false));
   if (ViewGroupButton* group = viewGroupButton.get()) group->Close();
@@ -279,7 +280,7 @@ void PlayMenuManager::PgnUIMode() {
   ShowGameOverPanel(false);
   hud::Show(panel_game, false);
   hud::Show(pgn_Player, true);
-  if (ChessManager* chess = Chess()) if (DragMouseOrbit* cam = chess->dragMouseOrbit.get()) cam->CamDemo(false);
+  if (ChessManager* chess = Chess()) if (DragMouseOrbit* cam = scene_views::CameraOf(chess)) cam->CamDemo(false);
 }
 
 void PlayMenuManager::PgnPlayerIcons(bool autoplay) {
@@ -297,7 +298,7 @@ void PlayMenuManager::OnButtonResume() {
   neighbour::AdsBannerShow(Ads(), false);
   if (ChessManager* chess = Chess()) {
     chess->ResumeGame();
-    if (DragMouseOrbit* cam = chess->dragMouseOrbit.get()) cam->CamDemo(false);
+    if (DragMouseOrbit* cam = scene_views::CameraOf(chess)) cam->CamDemo(false);
   }
 }
 
@@ -315,7 +316,7 @@ void PlayMenuManager::HideRematchPopups() {
 
 void PlayMenuManager::ShowLockIcons() {
   const ChessManager* chess = Chess();
-  const DragMouseOrbit* camera = chess != nullptr ? chess->dragMouseOrbit.get() : nullptr;
+  const DragMouseOrbit* camera = scene_views::CameraOf(chess);
   const bool drag = camera != nullptr ? camera->drag_enabled : !settings_camLocked;
   hud::Show(sprite_lockView_Locked, !drag);
   hud::Show(sprite_lockView_Unlocked, drag);
@@ -370,10 +371,10 @@ void PlayMenuManager::UpdateMoveTimeLabel() {
 }
 
 void PlayMenuManager::UpdateDisconnectionIndicators() {
-  NetConnector* net = NetConnector::instance();
-  if (net == nullptr) return;
-  const bool own_on = net->GetDisconnectionIndicatorState(false);
-  const bool opponent_on = net->GetDisconnectionIndicatorState(true) && !own_on;
+  const GameScreenHooks& net = GameScreenHooks::S();
+  if (!net.GetDisconnectionIndicatorState || !net.GetDisconnectionIndicatorValue) return;
+  const bool own_on = net.GetDisconnectionIndicatorState(false);
+  const bool opponent_on = net.GetDisconnectionIndicatorState(true) && !own_on;
   const auto show = [&](int slot, bool on, float value) {
     hud::Show(playerstats_root[slot], !on);
     hud::Show(playerstats_root_compact[slot], !on);
@@ -383,8 +384,8 @@ void PlayMenuManager::UpdateDisconnectionIndicators() {
     hud::SetSliderValue(offlineIndicator[slot], value);
     hud::SetSliderValue(offlineIndicator_compact[slot], value);
   };
-  show(1, opponent_on, net->GetDisconnectionIndicatorValue(true));
-  show(0, own_on, net->GetDisconnectionIndicatorValue(false));
+  show(1, opponent_on, net.GetDisconnectionIndicatorValue(true));
+  show(0, own_on, net.GetDisconnectionIndicatorValue(false));
 }
 
 void PlayMenuManager::UpdateSettingsLog() {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "board/board_views.h"
 #include "game_screen/hud_widget.h"
+#include "rules/rules_views.h"
 #include "platform/core/vector2.h"
 #include "platform/runtime/audio.h"
 #include "platform/runtime/component.h"
@@ -27,7 +29,7 @@ namespace platform {
 class UIInput;
 }
 
-class PlayMenuManager : public platform::Component {
+class PlayMenuManager : public platform::Component, public BoardScreenView, public ChessScreenView {
  public:
   // Last of the game scene's components.
   static constexpr int kExecutionOrder = 500;
@@ -115,22 +117,22 @@ class PlayMenuManager : public platform::Component {
   void Update() override;
 
   // --- Set-up and display ---
-  void Init();
-  void InfoPlayerStatsSet();
+  void Init() override;
+  void InfoPlayerStatsSet() override;
   // Shows the move-time element of the slot to move and hides the other.
-  void UpdateTurnInfo();
-  void HideMoveMax();
-  void OnMoveMade() { UpdateUI(); }
+  void UpdateTurnInfo() override;
+  void HideMoveMax() override;
+  void OnMoveMade() override { UpdateUI(); }
   // The redo button is shown exactly while there are moves to redo.
-  void UpdateUI();
-  void OnPromotion();
-  void ActivateMakeMoveBtn(bool enabled);
-  void OnSwitchViewMode();
+  void UpdateUI() override;
+  void OnPromotion() override;
+  void ActivateMakeMoveBtn(bool enabled) override;
+  void OnSwitchViewMode() override;
   void SwitchOrient(bool forced, bool portrait);
   void AdsBannerUI(bool enabled);
-  void PgnUIMode();
-  void PgnPlayerIcons(bool autoplay);
-  void OnButtonResume();
+  void PgnUIMode() override;
+  void PgnPlayerIcons(bool autoplay) override;
+  void OnButtonResume() override;
 
   // --- Buttons of normal play ---
   void OnButtonMoveUndo();
@@ -183,7 +185,7 @@ class PlayMenuManager : public platform::Component {
 
   // --- The end of the game ---
   // Runs once per end of game; a take-back that reopens the game allows the next.
-  void OnGameOver(bool immidiate);
+  void OnGameOver(bool immidiate) override;
   void GameOverMenu();
 
   // Leaves the game scene through the leave-game screen.

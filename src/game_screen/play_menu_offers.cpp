@@ -2,8 +2,9 @@
 #include "board/drag_mouse_orbit.h"
 #include "game_screen/element_game_over.h"
 #include "game_screen/neighbour_calls.h"
-#include "online/net_connector.h"
 #include "game_screen/play_menu_manager.h"
+#include "game_screen/scene_views.h"
+#include "game_screen/game_screen_hooks.h"
 #include "platform/core/color_markup.h"
 #include "platform/core/log.h"
 #include "platform/ui/ui_input.h"
@@ -20,13 +21,13 @@ bool IsOnline() { return SessionManager::GetGameMode() == GameMode::Online; }
 void PauseWithDemoCamera(ChessManager* chess) {
   if (chess == nullptr) return;
   chess->PauseGame();
-  if (DragMouseOrbit* cam = chess->dragMouseOrbit.get()) cam->CamDemo(true);
+  if (DragMouseOrbit* cam = scene_views::CameraOf(chess)) cam->CamDemo(true);
 }
 
 }  // namespace
 
 void PlayMenuManager::SendWord(const std::string& word) {
-  if (NetConnector* net = NetConnector::instance()) net->TxMessage(word);
+  hooks::Call(GameScreenHooks::S().TxMessage, word);
 }
 
 void PlayMenuManager::EndByAgreement() {

@@ -7,7 +7,8 @@
 #include "board/board_visual.h"
 #include "board/drag_mouse_orbit.h"
 #include "game_screen/play_menu_manager.h"
-#include "online/net_connector.h"
+#include "game_screen/scene_views.h"
+#include "game_screen/game_screen_hooks.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/runtime/time.h"
@@ -142,15 +143,15 @@ bool PlayerTimeManager::ClocksHeld() const {
   if (chess->GetVisualsState()) return false;
   // The promotion choice keeps the board busy for the buttons, but choosing
   // the piece is thinking time: only a camera animation holds the clocks then.
-  const BoardVisual* view = chess->boardVisual.get();
+  const BoardVisual* view = scene_views::BoardOf(chess);
   if (view == nullptr || !view->pending_promotion) return true;
-  const DragMouseOrbit* camera = chess->dragMouseOrbit.get();
+  const DragMouseOrbit* camera = scene_views::CameraOf(chess);
   return camera != nullptr && camera->animation_active;
 }
 
 bool PlayerTimeManager::IntroPlaying() const {
   const ChessManager* chess = chessManager.get();
-  const DragMouseOrbit* camera = chess != nullptr ? chess->dragMouseOrbit.get() : nullptr;
+  const DragMouseOrbit* camera = scene_views::CameraOf(chess);
   return camera != nullptr && camera->camera_intro;
 }
 
@@ -190,13 +191,13 @@ void PlayerTimeManager::CheckMoveTime() {
 
 void PlayerTimeManager::EndOnTime(int losing_slot) {
   ChessManager* chess = chessManager.get();
-  if (NetConnector* net = NetConnector::instance()) net->TimeRespondSend();
+  hooks::Call(GameScreenHooks::S().TimeRespondSend);
   // Results of a game on one device are told from white's view, with slot 0
   // white.
   if (SessionManager::GetGameMode() == GameMode::TwoP) SessionManager::SetSide(1);
   const int local_side = SessionManager::GetSide();
   chess->SetGameConditions(TimeOverOf(losing_slot == 0 ? local_side : -local_side));
   chess->SetGameOver(true);
-  PlayMenuManager* menu = playMenuManager ? playMenuManager.get() : chess->playMenuManager.get();
+  PlayMenuManager* menu = playMenuManager ? playMenuManager.get() : scene_views::ScreenOf(chess);
   if (menu != nullptr) menu->OnGameOver(false);
 }

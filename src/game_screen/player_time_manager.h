@@ -11,13 +11,14 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/weak_ref.h"
+#include "rules/rules_views.h"
 #include "types/game_condition.h"
 #include "types/time_control.h"
 
 class ChessManager;
 class PlayMenuManager;
 
-class PlayerTimeManager : public platform::Component {
+class PlayerTimeManager : public platform::Component, public ChessClockView {
  public:
   using TimeControl = ::TimeControl;
 
@@ -52,13 +53,13 @@ class PlayerTimeManager : public platform::Component {
   void Update() override;
 
   // Both clocks start from the time limit of the session's options.
-  void OnGameStart();
+  void OnGameStart() override;
   // Adds the increment to the side that has just moved and commits both clocks.
-  void OnGameTurn();
+  void OnGameTurn() override;
   // A value of 0 or more replaces that slot's clock, a negative one leaves it.
-  void OverridePlayersTime(float t0, float t1, bool network, bool moveUndoRedo);
+  void OverridePlayersTime(float t0, float t1, bool network, bool moveUndoRedo) override;
   void OverrideOpponentMovemax(float value);
-  float GetPlayerTime(int side) const { return timer_player[side == 0 ? 0 : 1]; }
+  float GetPlayerTime(int side) const override { return timer_player[side == 0 ? 0 : 1]; }
   // Time used by a slot; never below 0 (an increment can lift a clock above
   // the limit).
   float GetPlayerTimePassed(int side) const;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game_screen/pgn_replay.h"
+#include "types/pgn_replay.h"
 #include "platform/xml/kept_file.h"
 
 namespace replay_file {

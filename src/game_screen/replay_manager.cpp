@@ -3,8 +3,18 @@
 #include "platform/core/log.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/single_instance.h"
+#include "rules/rules_hooks.h"
 
 using platform::Log;
+
+ReplayManager::ReplayManager() {
+  if (!platform::DeviceContext::TryCurrent()) return;
+  RulesHooks::S().LoadedReplay = [] { return S().pgnReplay_loaded; };
+}
+
+ReplayManager::~ReplayManager() {
+  if (platform::EndsLastInstance(*this)) RulesHooks::S().LoadedReplay = nullptr;
+}
 
 void ReplayManager::Awake() {
   // The path is set and logged for every instance; a duplicate then removes

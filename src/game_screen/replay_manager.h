@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game_screen/pgn_replay.h"
+#include "types/pgn_replay.h"
 #include "game_screen/replay_file.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/device_context.h"
@@ -34,6 +34,9 @@ class ReplayManager : public platform::Component {
   // The full path of the replay file.
   std::string path;
 
+  // Lends the rules core the chosen replay; the last one to end takes it back.
+  ReplayManager();
+  ~ReplayManager() override;
   void Awake() override;
 
   // Puts a finished game first in the file. A game without moves is not saved;

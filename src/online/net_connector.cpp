@@ -18,6 +18,8 @@
 #include "rules/chess_manager.h"
 #include "services/google_analytics.h"
 #include "menus/menus_hooks.h"
+#include "game_screen/game_screen_hooks.h"
+#include "rules/rules_hooks.h"
 #include "session/session_hooks.h"
 #include "session/own_player_record.h"
 #include "session/session_manager.h"
@@ -118,6 +120,34 @@ NetConnector::NetConnector() {
   MenusHooks::S().PrepareTimers = [] {
     if (NetConnector* net = instance()) net->PrepareTimers();
   };
+  RulesHooks& rules = RulesHooks::S();
+  rules.InitGameStart = [](ChessManager& chess) {
+    if (NetConnector* net = instance()) net->InitGameStart(chess);
+  };
+  rules.TxMessage = [](const std::string& word) {
+    if (NetConnector* net = instance()) net->TxMessage(word);
+  };
+  rules.QueSendMove = [](const MoveTransmitt& move) {
+    if (NetConnector* net = instance()) net->QueSendMove(move);
+  };
+  GameScreenHooks& screen = GameScreenHooks::S();
+  screen.TxMessage = [](const std::string& word) {
+    if (NetConnector* net = instance()) net->TxMessage(word);
+  };
+  screen.LogEndgame = [](GameCondition condition) {
+    if (NetConnector* net = instance()) net->LogEndgame(condition);
+  };
+  screen.TimeRespondSend = [] {
+    if (NetConnector* net = instance()) net->TimeRespondSend();
+  };
+  screen.GetDisconnectionIndicatorState = [](bool opponent) {
+    const NetConnector* net = instance();
+    return net != nullptr && net->GetDisconnectionIndicatorState(opponent);
+  };
+  screen.GetDisconnectionIndicatorValue = [](bool opponent) {
+    const NetConnector* net = instance();
+    return net != nullptr ? net->GetDisconnectionIndicatorValue(opponent) : 0.0f;
+  };
 }
 
 NetConnector::~NetConnector() {
@@ -127,6 +157,11 @@ NetConnector::~NetConnector() {
   hooks.OnRegistered = nullptr;
   hooks.ChatMessageSend = nullptr;
   MenusHooks::S().PrepareTimers = nullptr;
+  RulesHooks& rules = RulesHooks::S();
+  rules.InitGameStart = nullptr;
+  rules.TxMessage = nullptr;
+  rules.QueSendMove = nullptr;
+  GameScreenHooks::S() = GameScreenHooks{};
 }
 
 void NetConnector::Awake() {

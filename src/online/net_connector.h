@@ -18,6 +18,7 @@
 #include "platform/runtime/device_context.h"
 #include "platform/runtime/weak_ref.h"
 #include "types/game_condition.h"
+#include "types/move_transmitt.h"
 #include "types/net_types.h"
 #include "types/player_data.h"
 
@@ -34,26 +35,19 @@ class NetConnector : public platform::Component {
 
   static constexpr int kRecordLength = 88;
 
+  // The pending outgoing move: to the online opponent (engine id 0) or a
+  // request to one of the server's engines (2 rating, 3 level, 999 echo probe).
+  using MoveTransmitt = ::MoveTransmitt;
   // Engine ids of a move: who answers it.
-  static constexpr int kEngineOpponent = 0;
-  static constexpr int kEngineRating = 2;
-  static constexpr int kEngineLevel = 3;
-  static constexpr int kEngineEcho = 999;
+  static constexpr int kEngineOpponent = MoveTransmitt::kEngineOpponent;
+  static constexpr int kEngineRating = MoveTransmitt::kEngineRating;
+  static constexpr int kEngineLevel = MoveTransmitt::kEngineLevel;
+  static constexpr int kEngineEcho = MoveTransmitt::kEngineEcho;
   // The ply of an echo probe.
-  static constexpr int kEchoPly = -999;
+  static constexpr int kEchoPly = MoveTransmitt::kEchoPly;
   // A time stamp that lies far in the past: whatever waits on it is due.
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::min() / 4;
 
-  // The pending outgoing move: to the online opponent (engine id 0) or a
-  // request to one of the server's engines (2 rating, 3 level, 999 echo probe).
-  struct MoveTransmitt {
-    int engine_id = 0;
-    int elo = 0;
-    std::string move;
-    int move_num = 0;
-    std::string fen;
-    std::string fen_threefold;
-  };
 
   struct State {
     platform::WeakRef<NetConnector> instance;
@@ -135,8 +129,7 @@ class NetConnector : public platform::Component {
   // --- Move relay, clocks and time-outs ---
   void PrepareTimers();
   void InitGameStart(ChessManager& chess);
-  void QueSendMove(int engine_id, int elo, const std::string& move, int moveNum, const std::string& fen,
-                   const std::string& fen_threefold);
+  void QueSendMove(const MoveTransmitt& move);
   void MoveRespondRecieved(int move_num, const std::string& move, const std::string& fen,
                            const std::string& sender_uniq, NetType n);
   void MoveRespondAIRecieved(int move_num, const std::string& answer, NetType n);

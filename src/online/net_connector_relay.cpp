@@ -51,13 +51,12 @@ void NetConnector::InitGameStart(ChessManager& chess) {
   mTransmitt.reset();
 }
 
-void NetConnector::QueSendMove(int engine_id, int elo, const std::string& move, int moveNum, const std::string& fen,
-                               const std::string& fen_threefold) {
-  mTransmitt = MoveTransmitt{engine_id, elo, move, moveNum, fen, fen_threefold};
+void NetConnector::QueSendMove(const MoveTransmitt& move) {
+  mTransmitt = move;
   t_send_move_respond_last = kNever;
   t_send_move_respond_init = Now();
   engine_fail_reported = false;
-  platform::Log::Info("QueSendMove " + std::to_string(moveNum));
+  platform::Log::Info("QueSendMove " + std::to_string(move.move_num));
   if (on_move_queued) on_move_queued(*mTransmitt);
 }
 

@@ -21,15 +21,16 @@
 #include "types/chess_manager_state.h"
 #include "types/engine_answer_receiver.h"
 #include "types/game_condition.h"
+#include "types/move_transmitt.h"
 
 namespace platform {
 class GameObject;
 }
-class BoardVisual;
-class DragMouseOrbit;
+class ChessBoardView;
+class ChessCameraView;
+class ChessClockView;
+class ChessScreenView;
 class OrlekManager;
-class PlayMenuManager;
-class PlayerTimeManager;
 
 class ChessManager : public platform::Component, public EngineAnswerReceiver {
  public:
@@ -81,10 +82,11 @@ class ChessManager : public platform::Component, public EngineAnswerReceiver {
   static State& S() { return platform::ClassState<State>(); }
 
   // Components of the game scene this one works with; set by the scene.
-  platform::WeakRef<BoardVisual> boardVisual;
-  platform::WeakRef<PlayMenuManager> playMenuManager;
-  platform::WeakRef<PlayerTimeManager> playerTimeManager;
-  platform::WeakRef<DragMouseOrbit> dragMouseOrbit;
+  // Through the calls this class makes on them (rules/rules_views.h).
+  platform::WeakRef<ChessBoardView> boardVisual;
+  platform::WeakRef<ChessScreenView> playMenuManager;
+  platform::WeakRef<ChessClockView> playerTimeManager;
+  platform::WeakRef<ChessCameraView> dragMouseOrbit;
   platform::WeakRef<OrlekManager> orlekManager;
   // The replay screen's back button; hidden for saved replays.
   platform::WeakRef<platform::GameObject> pgn_undo_btn;
@@ -241,8 +243,7 @@ class ChessManager : public platform::Component, public EngineAnswerReceiver {
   void AskLocalEngine();
   void CallLocalEngine();
   void PlayFirstLegalMove();
-  void QueueMoveRequest(int engine_id, int rating, const std::string& move, int ply, const std::string& fen_text,
-                        const std::string& fen_threefold);
+  void QueueMoveRequest(const MoveTransmitt& request);
   int NextEngineRequestNumber();
   void UpdatePowerSaving();
   void RestoreSavedOptions();

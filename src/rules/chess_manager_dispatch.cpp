@@ -4,11 +4,11 @@
 #include <exception>
 #include <optional>
 
-#include "game_screen/play_menu_manager.h"
-#include "online/net_connector.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
 #include "rules/orlek_manager.h"
+#include "rules/rules_hooks.h"
+#include "rules/rules_views.h"
 #include "chess/move_text.h"
 #include "session/session_manager.h"
 
@@ -18,10 +18,10 @@ using platform::Log;
 
 namespace {
 
-constexpr int kEngineRating = NetConnector::kEngineRating;
-constexpr int kEngineLevel = NetConnector::kEngineLevel;
-constexpr int kEngineEcho = NetConnector::kEngineEcho;
-constexpr int kEchoPly = NetConnector::kEchoPly;
+constexpr int kEngineRating = MoveTransmitt::kEngineRating;
+constexpr int kEngineLevel = MoveTransmitt::kEngineLevel;
+constexpr int kEngineEcho = MoveTransmitt::kEngineEcho;
+constexpr int kEchoPly = MoveTransmitt::kEchoPly;
 // The server-set value that turns the echo probe on.
 constexpr int kUseEcho = -999;
 constexpr int kNoOverrideLevel = -1;
@@ -34,14 +34,13 @@ bool ServerLevelEngineUsable() {
 
 }  // namespace
 
-void ChessManager::QueueMoveRequest(int engine_id, int rating, const std::string& move, int ply,
-                                    const std::string& fen_text, const std::string& fen_threefold) {
-  NetConnector* net = NetConnector::instance();
-  if (net == nullptr) {
-    Log::Warning("QueSendMove: no online layer for engine " + std::to_string(engine_id));
+void ChessManager::QueueMoveRequest(const MoveTransmitt& request) {
+  const auto& send = RulesHooks::S().QueSendMove;
+  if (!send) {
+    Log::Warning("QueSendMove: no online layer for engine " + std::to_string(request.engine_id));
     return;
   }
-  net->QueSendMove(engine_id, rating, move, ply, fen_text, fen_threefold);
+  send(request);
 }
 
 // The ply of the request, as the server will echo it back. It follows the move
@@ -57,19 +56,19 @@ void ChessManager::EngineRequest(bool use_online) {
   move_num_avaiting = NextEngineRequestNumber();
   if (use_online) {
     // The rating engine has no local stand-in: its request waits for the server.
-    QueueMoveRequest(kEngineRating, s.ai_elo, "", move_num_avaiting, S().fen, threefold_candidate);
+    QueueMoveRequest({kEngineRating, s.ai_elo, "", move_num_avaiting, S().fen, threefold_candidate});
     return;
   }
   if (ServerLevelEngineUsable()) {
     Log::Info("O ONLINE");
-    QueueMoveRequest(kEngineLevel, s.defauilt_ai_level, "", move_num_avaiting, S().fen, threefold_candidate);
+    QueueMoveRequest({kEngineLevel, s.defauilt_ai_level, "", move_num_avaiting, S().fen, threefold_candidate});
     return;
   }
   Log::Info("O LOCAL");
   AskLocalEngine();
   if (s.engine_default_useEcho == kUseEcho && s.engine_orlek_ok != 1) {
     // Any answer to the probe marks the server's level engine usable again.
-    QueueMoveRequest(kEngineEcho, s.defauilt_ai_level, "", kEchoPly, S().fen, "");
+    QueueMoveRequest({kEngineEcho, s.defauilt_ai_level, "", kEchoPly, S().fen, ""});
   }
 }
 
@@ -117,7 +116,7 @@ void ChessManager::PlayFirstLegalMove() {
 // menu closes too.
 void ChessManager::ResumeForAnswer() {
   if (!game_paused) return;
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->OnButtonResume();
+  if (ChessScreenView* menu = playMenuManager.get()) menu->OnButtonResume();
   else ResumeGame();
 }
 

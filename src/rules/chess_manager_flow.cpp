@@ -2,28 +2,25 @@
 // the running scene, and quitting during an online game.
 #include <exception>
 
-#include "board/board_visual.h"
-#include "board/drag_mouse_orbit.h"
-#include "game_screen/play_menu_manager.h"
-#include "game_screen/player_time_manager.h"
-#include "online/net_connector.h"
 #include "platform/core/log.h"
 #include "platform/runtime/input.h"
 #include "platform/runtime/time.h"
 #include "rules/chess_manager.h"
 #include "rules/orlek_manager.h"
+#include "rules/rules_hooks.h"
+#include "rules/rules_views.h"
 #include "session/session_manager.h"
 
 using platform::Log;
 
 void ChessManager::Start() {
   S().game_condition = GameCondition::OK;
-  if (NetConnector* net = NetConnector::instance()) net->InitGameStart(*this);
+  hooks::Call(RulesHooks::S().InitGameStart, *this);
   const GameMode mode = SessionManager::GetGameMode();
   S().isGameContinued = mode == GameMode::Loaded;
   if (mode == GameMode::Loaded) RestoreSavedOptions();
   SessionManager::OnGameStart();
-  if (PlayerTimeManager* clocks = playerTimeManager.get()) clocks->OnGameStart();
+  if (ChessClockView* clocks = playerTimeManager.get()) clocks->OnGameStart();
 
   pCaptured_Pawn = pCaptured_Knight = pCaptured_Bishop = pCaptured_Rook = pCaptured_Queen = {};
   moverec.clear();
@@ -38,7 +35,7 @@ void ChessManager::Start() {
   } else {
     StartNewGame();
   }
-  if (PlayMenuManager* menu = playMenuManager.get()) {
+  if (ChessScreenView* menu = playMenuManager.get()) {
     menu->Init();
     menu->UpdateUI();
     menu->UpdateTurnInfo();
@@ -49,7 +46,7 @@ void ChessManager::StartNewGame() {
   InitLocalEngine(SessionManager::S().defauilt_ai_level);
   SetUpPosition(fen_initial);
   threefold_candidate = "";
-  if (BoardVisual* view = boardVisual.get()) view->Init();
+  if (ChessBoardView* view = boardVisual.get()) view->Init();
   ShowGameFromLocalSide(true);
   // The computer opens once the intro is over.
   if (SessionManager::GetGameMode() == GameMode::OneP && SessionManager::GetSide() == -1) turn_pending = true;
@@ -63,8 +60,8 @@ bool ChessManager::SetUpPosition(const std::string& fen_text) {
 }
 
 void ChessManager::ShowGameFromLocalSide(bool intro) {
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->InfoPlayerStatsSet();
-  if (DragMouseOrbit* camera = dragMouseOrbit.get()) {
+  if (ChessScreenView* menu = playMenuManager.get()) menu->InfoPlayerStatsSet();
+  if (ChessCameraView* camera = dragMouseOrbit.get()) {
     camera->SwitchCamSide(SessionManager::GetSide(), false, true);
     if (intro) camera->CameraIntro();
   }
@@ -83,7 +80,7 @@ void ChessManager::InitLocalEngine(int level) {
 void ChessManager::Update() {
   // A debugging aid on desktop keyboards: F1 writes the position to the log.
   if (platform::Input::GetKeyDown(platform::KeyCode::F1)) platform::Log::Info(S().fen);
-  const DragMouseOrbit* camera = dragMouseOrbit.get();
+  const ChessCameraView* camera = dragMouseOrbit.get();
   if (camera != nullptr && camera->camera_intro) return;
   if (turn_pending) {
     turn_pending = false;
@@ -102,7 +99,7 @@ void ChessManager::Update() {
 }
 
 void ChessManager::UpdatePowerSaving() {
-  const DragMouseOrbit* camera = dragMouseOrbit.get();
+  const ChessCameraView* camera = dragMouseOrbit.get();
   const bool camera_idle = camera == nullptr || !camera->animation_active;
   SessionManager::SetGamePowersaving(camera_idle && PiecesIdle() && !game_paused &&
                                      activity_touch_passed > kIdleSecondsForPowerSaving && !gameover);
@@ -111,7 +108,7 @@ void ChessManager::UpdatePowerSaving() {
 void ChessManager::OnApplicationQuit() {
   // The opponent takes this as this player's resignation.
   if (SessionManager::GetGameMode() != GameMode::Online) return;
-  if (NetConnector* net = NetConnector::instance()) net->TxMessage("draw_forced");
+  hooks::Call(RulesHooks::S().TxMessage, "draw_forced");
 }
 
 void ChessManager::NewGame(std::string fen_text) {
@@ -126,7 +123,7 @@ void ChessManager::NewGame(std::string fen_text) {
     fen_text = fen_initial;
     SetUpPosition(fen_text);
   }
-  if (BoardVisual* view = boardVisual.get()) {
+  if (ChessBoardView* view = boardVisual.get()) {
     view->ClearVisulSelectors();
     view->PiecesFromBoard();
     if (fen_text == fen_initial) view->SetCapruredPieces("");
@@ -139,7 +136,7 @@ void ChessManager::NewGame(std::string fen_text) {
   gameover = false;
   S().game_condition = GameCondition::OK;
   ShowGameFromLocalSide(false);
-  if (BoardVisual* view = boardVisual.get()) view->MoveMarker(0);
+  if (ChessBoardView* view = boardVisual.get()) view->MoveMarker(0);
   if (active_side != SessionManager::GetSide()) Turn();
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->UpdateTurnInfo();
+  if (ChessScreenView* menu = playMenuManager.get()) menu->UpdateTurnInfo();
 }

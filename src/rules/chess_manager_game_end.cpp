@@ -1,8 +1,7 @@
 // ChessManager: the end-of-move check, ending a game from outside, the outcome.
-#include "board/board_visual.h"
-#include "game_screen/play_menu_manager.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
+#include "rules/rules_views.h"
 #include "chess/fen.h"
 #include "chess/game_end.h"
 #include "chess/repetition.h"
@@ -79,7 +78,7 @@ void ChessManager::GameConditionsUpdate() {
   facts.bare_kings = bare_kings;
   S().game_condition = DecideEndOfMove(facts);
 
-  if (BoardVisual* view = boardVisual.get()) view->KingCheckFx();
+  if (ChessBoardView* view = boardVisual.get()) view->KingCheckFx();
   if (S().game_condition != GameCondition::OK) {
     Log::Info(std::string(GameConditionName(S().game_condition)) + "!!!!");
     gameover = true;
@@ -88,7 +87,7 @@ void ChessManager::GameConditionsUpdate() {
     if (mode == GameMode::TwoP) SessionManager::SetSide(1);
     // The final move still goes to the online opponent.
     if (mode == GameMode::Online) Turn();
-    if (PlayMenuManager* menu = playMenuManager.get()) menu->OnGameOver(false);
+    if (ChessScreenView* menu = playMenuManager.get()) menu->OnGameOver(false);
   } else {
     Turn();
   }
@@ -104,7 +103,7 @@ bool ChessManager::EndIfPositionIsOver() {
   S().game_condition = condition;
   gameover = true;
   if (SessionManager::GetGameMode() == GameMode::TwoP) SessionManager::SetSide(1);
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->OnGameOver(false);
+  if (ChessScreenView* menu = playMenuManager.get()) menu->OnGameOver(false);
   return true;
 }
 
@@ -134,7 +133,7 @@ void ChessManager::EndGameNow(GameCondition cond) {
   if (gameover) return;
   S().game_condition = cond;
   gameover = true;
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->OnGameOver(true);
+  if (ChessScreenView* menu = playMenuManager.get()) menu->OnGameOver(true);
 }
 
 void ChessManager::GameResign(bool opponent) {

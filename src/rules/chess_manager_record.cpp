@@ -1,8 +1,7 @@
 // ChessManager: making a move and writing it into the move record.
-#include "board/board_visual.h"
-#include "game_screen/player_time_manager.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
+#include "rules/rules_views.h"
 #include "chess/fen.h"
 #include "chess/san.h"
 #include "chess/square.h"
@@ -48,7 +47,7 @@ void ChessManager::MakeBoardMove(int from, int to, std::string promoted) {
   BoardPiecesUpdate(pos, move);
   CapturedPiecesUpdate(captured_type, active_side, false);
 
-  if (BoardVisual* view = boardVisual.get()) {
+  if (ChessBoardView* view = boardVisual.get()) {
     const CastlingRook rook = move.code == kCastling ? CastlingRookFor(to) : CastlingRook{};
     view->PieceMovementInit(false, from, to, rook.from, rook.to, "", capture_host, letter, active_side);
   }
@@ -85,7 +84,7 @@ void ChessManager::RecordPGN(const Position& before, const Move& move, int captu
   r.enpassant_capture_host = capture_host;
   r.pawn_promotion = move.promotion != '\0' ? std::string(1, move.promotion) : "";
   r.piece_captured_type = captured_type;
-  if (const PlayerTimeManager* clocks = playerTimeManager.get()) {
+  if (const ChessClockView* clocks = playerTimeManager.get()) {
     r.player1_time = clocks->GetPlayerTime(0);
     r.player2_time = clocks->GetPlayerTime(1);
   }

@@ -1,12 +1,11 @@
 // ChessManager: replaying the game just finished or a saved replay, ply by ply.
 #include <optional>
 
-#include "board/board_visual.h"
-#include "game_screen/play_menu_manager.h"
-#include "game_screen/replay_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/game_object.h"
 #include "rules/chess_manager.h"
+#include "rules/rules_hooks.h"
+#include "rules/rules_views.h"
 #include "chess/move_text.h"
 #include "session/session_manager.h"
 
@@ -33,9 +32,10 @@ void ChessManager::PGN_Replay_Start() {
 void ChessManager::PgnReplayInit() {
   // Saved replays hold only the moves' SAN, so they step forward only.
   if (platform::GameObject* back = pgn_undo_btn.get()) back->SetActive(false);
-  const std::optional<ReplayManager::PgnReplay>& loaded = ReplayManager::S().pgnReplay_loaded;
+  const auto& loaded_replay = RulesHooks::S().LoadedReplay;
+  const std::optional<PgnReplay> loaded = loaded_replay ? loaded_replay() : std::nullopt;
   if (!loaded) Log::Error("PgnReplayInit: no replay was chosen");
-  const ReplayManager::PgnReplay replay = loaded ? *loaded : ReplayManager::PgnReplay{};
+  const PgnReplay replay = loaded ? *loaded : PgnReplay{};
   SessionManager::State& s = SessionManager::S();
   s.p2_player_name = replay.p2_name;
   s.opponent_loc = replay.p2_loc;
@@ -43,9 +43,9 @@ void ChessManager::PgnReplayInit() {
 
   SetUpPosition(fen_initial);
   threefold_candidate = "";
-  if (BoardVisual* view = boardVisual.get()) view->Init();
+  if (ChessBoardView* view = boardVisual.get()) view->Init();
   ShowGameFromLocalSide(true);
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->PgnUIMode();
+  if (ChessScreenView* menu = playMenuManager.get()) menu->PgnUIMode();
 
   if (replay.pgn_moves.size() > kMaxReplayPlies) {
     Log::Warning("PgnReplayInit: the replay is cut to " + std::to_string(kMaxReplayPlies) + " plies");
@@ -64,7 +64,7 @@ void ChessManager::PgnReplayInit() {
 
 void ChessManager::SetAutoplay(bool on) {
   pgn_autoplay = on;
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->PgnPlayerIcons(on);
+  if (ChessScreenView* menu = playMenuManager.get()) menu->PgnPlayerIcons(on);
   Log::Info(std::string("pgn_autoplay ") + (on ? "True" : "False"));
 }
 

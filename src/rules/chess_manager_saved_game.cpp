@@ -4,12 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "board/board_visual.h"
-#include "game_screen/play_menu_manager.h"
-#include "game_screen/player_time_manager.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "rules/chess_manager.h"
+#include "rules/rules_views.h"
 #include "chess/fen.h"
 #include "chess/move_text.h"
 #include "session/session_manager.h"
@@ -73,7 +71,7 @@ void ReadCounts(ChessManager& chess, int index, std::string_view text) {
 bool ChessManager::SaveGame() {
   platform::PrefStore& prefs = Prefs();
   const SessionManager::State& s = SessionManager::S();
-  const PlayerTimeManager* clocks = playerTimeManager.get();
+  const ChessClockView* clocks = playerTimeManager.get();
   prefs.SetString(kKeyFen, S().fen);
   prefs.SetInt(kKeySide, SessionManager::GetSide());
   prefs.SetString(kKeyP2Name, s.p2_player_name);
@@ -86,7 +84,7 @@ bool ChessManager::SaveGame() {
   prefs.SetString(kKeyUseAiOnline, s.use_ai_online ? "True" : "False");
   prefs.SetString(kKeyCapturedByWhite, CountsText(*this, 0));
   prefs.SetString(kKeyCapturedByBlack, CountsText(*this, 1));
-  const BoardVisual* view = boardVisual.get();
+  const ChessBoardView* view = boardVisual.get();
   prefs.SetString(kKeyCapturedRows, view != nullptr ? view->GetCapturedPieces() : "");
   prefs.SetString(kKeyMode, SessionManager::GetGameMode() == GameMode::TwoP ? kModeTwoP : kModeOneP);
   const bool saved = prefs.Save();
@@ -116,7 +114,7 @@ void ChessManager::RestoreSavedCaptures() {
   const platform::PrefStore& prefs = Prefs();
   ReadCounts(*this, 0, prefs.GetString(kKeyCapturedByWhite));
   ReadCounts(*this, 1, prefs.GetString(kKeyCapturedByBlack));
-  if (BoardVisual* view = boardVisual.get()) view->SetCapruredPieces(prefs.GetString(kKeyCapturedRows));
+  if (ChessBoardView* view = boardVisual.get()) view->SetCapruredPieces(prefs.GetString(kKeyCapturedRows));
 }
 
 void ChessManager::LoadGame() {
@@ -137,11 +135,11 @@ void ChessManager::LoadGame() {
     return;
   }
   fen_loaded = saved_fen;
-  if (PlayerTimeManager* clocks = playerTimeManager.get()) {
+  if (ChessClockView* clocks = playerTimeManager.get()) {
     clocks->OverridePlayersTime(prefs.GetFloat(kKeyTimer0), prefs.GetFloat(kKeyTimer1), false, true);
   }
   SetUpPosition(saved_fen);
-  if (BoardVisual* view = boardVisual.get()) view->Init();
+  if (ChessBoardView* view = boardVisual.get()) view->Init();
   InitLocalEngine(SessionManager::S().defauilt_ai_level);
   RestoreSavedCaptures();
   ShowGameFromLocalSide(true);
@@ -149,5 +147,5 @@ void ChessManager::LoadGame() {
   // over, ends now: else nobody could move. Otherwise the computer answers
   // during the intro; with two players black is handed the move.
   if (!EndIfPositionIsOver() && active_side != SessionManager::GetSide()) Turn();
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->UpdateTurnInfo();
+  if (ChessScreenView* menu = playMenuManager.get()) menu->UpdateTurnInfo();
 }

@@ -1,10 +1,6 @@
 // ChessManager: the visual-completion handshake and passing the turn.
-#include "board/board_visual.h"
-#include "board/drag_mouse_orbit.h"
-#include "game_screen/play_menu_manager.h"
-#include "game_screen/player_time_manager.h"
-#include "online/net_connector.h"
 #include "rules/chess_manager.h"
+#include "rules/rules_views.h"
 #include "session/session_manager.h"
 
 void ChessManager::OnVisualCompleted() {
@@ -17,20 +13,20 @@ void ChessManager::OnVisualCompleted() {
   } else if (SessionManager::GetGameMode() != GameMode::PGN_replay) {
     GameConditionsUpdate();
   }
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->OnMoveMade();
+  if (ChessScreenView* menu = playMenuManager.get()) menu->OnMoveMade();
 }
 
 void ChessManager::Turn() {
   const GameMode mode = SessionManager::GetGameMode();
-  if (PlayerTimeManager* clocks = playerTimeManager.get()) clocks->OnGameTurn();
-  PlayMenuManager* menu = playMenuManager.get();
+  if (ChessClockView* clocks = playerTimeManager.get()) clocks->OnGameTurn();
+  ChessScreenView* menu = playMenuManager.get();
   if (mode != GameMode::TwoP && menu != nullptr) menu->UpdateTurnInfo();
 
   const bool local_side_to_move = active_side == SessionManager::GetSide();
   switch (mode) {
     case GameMode::Online:
       // Also after the move that ended the game: the opponent must see it.
-      if (!local_side_to_move) QueueMoveRequest(NetConnector::kEngineOpponent, 0, last_move, move_num, S().fen, threefold_candidate);
+      if (!local_side_to_move) QueueMoveRequest({MoveTransmitt::kEngineOpponent, 0, last_move, move_num, S().fen, threefold_candidate});
       break;
     case GameMode::OneP:
       if (!local_side_to_move && !gameover) EngineRequest(SessionManager::S().use_ai_online);
@@ -41,7 +37,7 @@ void ChessManager::Turn() {
       SessionManager::SetSide(-SessionManager::GetSide());
       if (SessionManager::S().pref_camSwichMode != 0) {
         if (menu != nullptr) menu->UpdateTurnInfo();
-      } else if (DragMouseOrbit* camera = dragMouseOrbit.get()) {
+      } else if (ChessCameraView* camera = dragMouseOrbit.get()) {
         camera->SwitchCamSide(SessionManager::GetSide(), true, false);
       }
       break;
@@ -51,13 +47,13 @@ void ChessManager::Turn() {
 }
 
 bool ChessManager::PiecesIdle() const {
-  const BoardVisual* view = boardVisual.get();
+  const ChessBoardView* view = boardVisual.get();
   return view == nullptr || (!view->piece_movement && !view->piece_animation_pending);
 }
 
 bool ChessManager::GetVisualsState() const {
-  const DragMouseOrbit* camera = dragMouseOrbit.get();
-  const BoardVisual* view = boardVisual.get();
+  const ChessCameraView* camera = dragMouseOrbit.get();
+  const ChessBoardView* view = boardVisual.get();
   const bool camera_idle = camera == nullptr || !camera->animation_active;
   const bool promotion_open = view != nullptr && view->pending_promotion;
   return camera_idle && PiecesIdle() && !promotion_open;

@@ -1,9 +1,7 @@
 // ChessManager: taking plies back and redoing them from the move record.
-#include "board/board_visual.h"
-#include "game_screen/play_menu_manager.h"
-#include "game_screen/player_time_manager.h"
 #include "platform/core/log.h"
 #include "rules/chess_manager.h"
+#include "rules/rules_views.h"
 #include "chess/fen.h"
 #include "chess/move_text.h"
 #include "chess/san.h"
@@ -22,7 +20,7 @@ bool PairsPlies(GameMode mode) { return mode != GameMode::PGN_replay && mode != 
 }  // namespace
 
 void ChessManager::MoveUndo() {
-  const BoardVisual* view = boardVisual.get();
+  const ChessBoardView* view = boardVisual.get();
   if (view != nullptr && (view->piece_movement || view->piece_animation_pending)) return;
   SetGameOver(false);
   if (moverec_index == 0 || moverec_index > static_cast<int>(moverec.size())) return;
@@ -48,7 +46,7 @@ void ChessManager::MoveUndo() {
   // to the side to move.
   if (mode == GameMode::TwoP) SessionManager::SetSide(-active_side);
 
-  if (PlayerTimeManager* clocks = playerTimeManager.get()) {
+  if (ChessClockView* clocks = playerTimeManager.get()) {
     if (moverec_index == 0 && r.player1_time == 0.0f) {
       clocks->OnGameStart();
       clocks->OnGameTurn();
@@ -57,11 +55,11 @@ void ChessManager::MoveUndo() {
     }
   }
   GetPieceMoves(true);
-  if (BoardVisual* visual = boardVisual.get()) {
+  if (ChessBoardView* visual = boardVisual.get()) {
     visual->PieceMovementInit(true, r.sq_to1, r.sq_from1, r.sq_to2, r.sq_from2, r.piece_captured_type,
                               r.enpassant_capture_host, r.pawn_promotion, r.active_side);
   }
-  if (PlayMenuManager* menu = playMenuManager.get()) menu->HideMoveMax();
+  if (ChessScreenView* menu = playMenuManager.get()) menu->HideMoveMax();
   S().game_condition = GameCondition::OK;
 }
 
@@ -73,7 +71,7 @@ void ChessManager::MoveRedo() {
   // A saved replay's SAN comes from its file.
   Log::Info("MoveRedo " + LoggableText(r.pgn_record));
   moverec_redo_move = true;
-  if (PlayerTimeManager* clocks = playerTimeManager.get()) {
+  if (ChessClockView* clocks = playerTimeManager.get()) {
     clocks->OverridePlayersTime(r.player1_time, r.player2_time, false, true);
   }
   const int index_before = moverec_index;
