@@ -30,8 +30,11 @@ TEST_F(LogQueueThreadTest, EveryAcceptedLineIsTakenExactlyOnce) {
     writers.emplace_back([w, &started_from, &accepted, &writers_done] {
       for (int i = 0; i < kLinesEach; ++i) {
         std::string line = std::string("w").append(std::to_string(w)).append("-").append(std::to_string(i));
-        if (SessionManager::S(started_from).logStrings.Put(line)) accepted.fetch_add(1);
-        if (i % 50 == 0) std::this_thread::yield();
+        // A full queue refuses the line; the writer offers it again once the
+        // drain made room, so how the threads are scheduled cannot decide
+        // whether the drain ever worked alongside the writers.
+        while (!SessionManager::S(started_from).logStrings.Put(line)) std::this_thread::yield();
+        accepted.fetch_add(1);
       }
       writers_done.fetch_add(1);
     });
@@ -51,7 +54,7 @@ TEST_F(LogQueueThreadTest, EveryAcceptedLineIsTakenExactlyOnce) {
 
   EXPECT_EQ(duplicates, 0);
   EXPECT_EQ(static_cast<int>(taken.size()), accepted.load());
-  EXPECT_GT(accepted.load(), DiagnosticLogQueue::kSlots);  // the drain made room as it went
+  EXPECT_EQ(accepted.load(), kWriters * kLinesEach);  // the drain made room as it went
   for (const std::string& line : taken) EXPECT_EQ(line[0], 'w');
 }
 
