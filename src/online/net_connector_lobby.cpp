@@ -5,10 +5,13 @@
 #include "online/online_views.h"
 #include "online/photon_network_manager.h"
 #include "protocol/player_record.h"
+#include "protocol/server_calls.h"
 #include "online/rfc_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "session/session_manager.h"
+
+namespace calls = online::server_calls;
 
 bool NetConnector::LobbyReady() const { return mOnline != nullptr && mOnline->ready(); }
 
@@ -25,7 +28,7 @@ void NetConnector::InitAutomach(AutomatchFilterView* m1, AutomatchSearchView* m2
     SetNetConnection(ConnectionType::Automach);
     if (automach_process) {
       automach_process = false;
-      DoAutomachFeedback("cancel");
+      DoAutomachFeedback(calls::kWordCancel);
     }
   } else if (state_id == 0) {
     automach_process = false;
@@ -61,10 +64,10 @@ void NetConnector::OnTransportJoined(NetType) {
 
 void NetConnector::AutomachFeedback(const std::string&, const std::string& feedback) {
   platform::Log::Info("AutomachFeedback: " + player_record::CleanText(feedback));
-  if (feedback == "registered") {
+  if (feedback == calls::kWordRegistered) {
     automach_registered = true;
-  } else if (feedback == "game_request" && automach_process) {
-    DoAutomachFeedback("game_ready");
+  } else if (feedback == calls::kWordGameRequest && automach_process) {
+    DoAutomachFeedback(calls::kWordGameReady);
   }
 }
 

@@ -4,8 +4,11 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/device_context.h"
 #include "game_screen/player_time_manager.h"
+#include "protocol/key_value_items.h"
+#include "protocol/server_calls.h"
 #include "session/session_manager.h"
 
+namespace calls = online::server_calls;
 using online::MakeCall;
 
 namespace {
@@ -31,7 +34,7 @@ void TransportAdapter::DoRxMove(bool onlineGame_mode, const NetConnector::MoveTr
     return;
   }
   SendToPeer(online::kServerKey,
-             MakeCall("MoveRequest2", p.engine_id, p.elo, p.move_num, p.fen, SessionManager::GetPlayerUniq(),
+             MakeCall(calls::kMoveRequest, p.engine_id, p.elo, p.move_num, p.fen, SessionManager::GetPlayerUniq(),
                       p.fen_threefold),
              false);
 }
@@ -71,8 +74,8 @@ void TransportAdapter::DoChatMessage(const std::string& message, bool global_cha
   if (!global_chat) {
     SendToAll(MakeCall("ChatMessageGame", own, SessionManager::GetOtherUniq(), message));
   } else if (SessionManager::S().chat_useServerside == 1) {
-    SendToAll(tag() == NetType::Tnet ? MakeCall("ChatMessagesToServer2", message, own)
-                                     : MakeCall("ChatMessagesToServer", message));
+    SendToAll(tag() == NetType::Tnet ? MakeCall(calls::kLobbyChat, message, own)
+                                     : MakeCall(calls::kLobbyChatCloud, message));
   } else {
     SendToAll(MakeCall("ChatMessage", message));
   }
@@ -85,7 +88,8 @@ void TransportAdapter::DoChatBan(const std::string& target) {
 
 void TransportAdapter::DoAutomachFeedback(const std::string& feedback) {
   if (!CanSend()) return;
-  auto call = MakeCall("AutomachFeedback", SessionManager::GetPlayerUniq(), std::string(online::kServerKey), feedback);
+  auto call =
+      MakeCall(calls::kAutomatchFeedback, SessionManager::GetPlayerUniq(), std::string(online::kServerKey), feedback);
   if (tag() == NetType::Tnet) {
     SendToPeer(online::kServerKey, std::move(call), false);
   } else {
@@ -97,7 +101,7 @@ void TransportAdapter::DoAutomachRegister(const std::string& record, int tMovema
                                           int tTotal_min, int tTotal_max, int tEloMin, int tEloMax, int tLan,
                                           int side) {
   if (!CanSend()) return;
-  auto call = MakeCall("AutomachRegister", record, tMovemax_min, tMovemax_max, tTotal_min, tTotal_max, tEloMin,
+  auto call = MakeCall(calls::kAutomatchRegister, record, tMovemax_min, tMovemax_max, tTotal_min, tTotal_max, tEloMin,
                        tEloMax, tLan, side);
   if (tag() == NetType::Photon) return SendToAll(std::move(call));
   if (!SendToPeer(online::kServerKey, std::move(call), true)) platform::Log::Info("NO SERVER");
@@ -107,9 +111,7 @@ std::string TransportAdapter::RegisterRequestText() const {
   const SessionManager::State& s = SessionManager::S();
   const std::string loc = SessionManager::GetLocationCode();
   std::string text;
-  auto item = [&text](const char* key, const std::string& value) {
-    text += std::string(key) + "=" + value + ";";
-  };
+  auto item = [&text](const char* key, const std::string& value) { text += key_value_items::Item(key, value); };
   item("idxuser", s.idxuser);
   // The device id and the address go to the server peer alone, on the kit.
   const bool kit = tag() == NetType::Tnet;
@@ -130,13 +132,13 @@ void TransportAdapter::DoRegisterRequest() {
   if (!CanSend()) return;
   const std::string request = RegisterRequestText();
   if (tag() == NetType::Tnet) {
-    if (SendToPeer(online::kServerKey, MakeCall("RegisterRequestUniversal", request, true), true)) {
-      platform::Log::Info("RegisterRequestUniversal");
+    if (SendToPeer(online::kServerKey, MakeCall(calls::kRegisterRequest, request, true), true)) {
+      platform::Log::Info(calls::kRegisterRequest);
     }
     return;
   }
-  platform::Log::Info("RegisterRequestUniversal");
-  SendToAll(MakeCall("RegisterRequestUniversal", request));
+  platform::Log::Info(calls::kRegisterRequest);
+  SendToAll(MakeCall(calls::kRegisterRequest, request));
 }
 
 void TransportAdapter::DoNetConnOff(const std::string& target) {

@@ -10,9 +10,11 @@
 #include "online/transport_adapter.h"
 #include "platform/core/log.h"
 #include "platform/runtime/world.h"
+#include "protocol/server_calls.h"
 #include "rules/chess_manager.h"
 #include "session/session_manager.h"
 
+namespace calls = online::server_calls;
 using online::MakeCall;
 using online::ReadArgs;
 using online::RemoteCall;
@@ -24,8 +26,8 @@ namespace {
 // does nothing with them.
 const std::set<std::string>& IgnoredCalls() {
   static const std::set<std::string> names{
-      "MoveRequest2",     "ChatMessagesToServer2",    "ChatMessagesToServer", "AnswerFenCurrent",
-      "AutomachRegister", "RegisterRequestUniversal", "EndgameFeedback",      "MoveRequest",
+      calls::kMoveRequest,     calls::kLobbyChat,    calls::kLobbyChatCloud, "AnswerFenCurrent",
+      calls::kAutomatchRegister, calls::kRegisterRequest, "EndgameFeedback",      "MoveRequest",
       "RegisterRequest9", "RegisterAnswer9",          "Netconnoff"};
   return names;
 }
@@ -216,16 +218,16 @@ const std::map<std::string, Handler>& Handlers() {
       {"RxMessage", OnRxMessage},
       {"RxPlayerTime3", OnRxPlayerTime3},
       {"RxPlayerTime2", OnRxPlayerTime2},
-      {"MoveAnswer", OnMoveAnswer},
-      {"RegisterAnswerUniveral", OnRegisterAnswerUniveral},
+      {calls::kMoveAnswer, OnMoveAnswer},
+      {calls::kRegisterAnswer, OnRegisterAnswerUniveral},
       {"ChatMessage", OnChatMessage},
-      {"ChatMessageFromServer", OnChatMessageFromServer},
+      {calls::kLobbyChatRelayed, OnChatMessageFromServer},
       {"ChatMessageGame", OnChatMessageGame},
       {"ChatBan", OnChatBan},
       {"RequestFenCurrent", OnRequestFenCurrent},
-      {"AutomachFeedback", OnAutomachFeedback},
-      {"AutomachPcount", OnAutomachPcount},
-      {"AutomachStartGame", OnAutomachStartGame},
+      {calls::kAutomatchFeedback, OnAutomachFeedback},
+      {calls::kAutomatchPlayerCount, OnAutomachPcount},
+      {calls::kAutomatchStartGame, OnAutomachStartGame},
   };
   return handlers;
 }

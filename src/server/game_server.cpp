@@ -1,13 +1,16 @@
 #include "server/game_server.h"
+#include "protocol/server_calls.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "protocol/chat_line.h"
+#include "protocol/key_value_items.h"
 #include "protocol/online_call.h"
 #include "protocol/player_record.h"
 #include "platform/core/log.h"
 
+namespace calls = online::server_calls;
 using online::MakeCall;
 using online::ReadArgs;
 using platform::net::RelayHub;
@@ -26,28 +29,15 @@ std::string Uniq(const std::string& record) { return player_record::Uniq(record)
 
 // The value of key in a "key=value;" request, or "".
 std::string RequestValue(const std::string& request, const std::string& key) {
-  const std::string prefix = key + "=";
-  size_t start = 0;
-  while (start < request.size()) {
-    size_t end = request.find(';', start);
-    if (end == std::string::npos) end = request.size();
-    if (request.compare(start, prefix.size(), prefix) == 0) return request.substr(start + prefix.size(), end - start - prefix.size());
-    start = end + 1;
-  }
-  return "";
+  return key_value_items::Lookup(key_value_items::Items(request), key).value_or("");
 }
-
 
 // The answer with every item of `overrides` in place of the item of its key, or
 // added when the answer has none.
 std::string WithItems(const std::string& answer, const std::vector<std::string>& overrides) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  while (start < answer.size()) {
-    const size_t end = answer.find(';', start);
-    items.push_back(answer.substr(start, end - start));
-    start = end == std::string::npos ? answer.size() : end + 1;
-  }
+  std::vector<std::string> items = key_value_items::Items(answer);
+  // The separator that ends the last item opens no further one.
+  if (!items.empty() && items.back().empty()) items.pop_back();
   for (const std::string& item : overrides) {
     const std::string key = item.substr(0, item.find('=') + 1);
     auto it = std::find_if(items.begin(), items.end(), [&](const std::string& i) { return i.rfind(key, 0) == 0; });
@@ -150,16 +140,16 @@ void GameServer::Reply(const Address& to, const RemoteCall& call) { Hub(to.via).
 
 void GameServer::OnCall(Transport via, const std::string& room, const RelayPlayer& sender, const RemoteCall& call) {
   const Address from{via, room, sender.id};
-  if (call.name == "RegisterRequestUniversal") return Register(from, sender, call);
-  if (call.name == "MoveRequest2") return EngineAnswer(from, sender, call);
-  if (call.name == "AutomachRegister") return AutomachRegister(from, sender, call);
-  if (call.name == "AutomachFeedback") return AutomachFeedback(sender, call);
-  if (call.name == "ChatMessagesToServer2") {
+  if (call.name == calls::kRegisterRequest) return Register(from, sender, call);
+  if (call.name == calls::kMoveRequest) return EngineAnswer(from, sender, call);
+  if (call.name == calls::kAutomatchRegister) return AutomachRegister(from, sender, call);
+  if (call.name == calls::kAutomatchFeedback) return AutomachFeedback(sender, call);
+  if (call.name == calls::kLobbyChat) {
     auto a = ReadArgs<std::string, std::string>(call);
     if (a && std::get<1>(*a) == Uniq(sender.name)) RelayChat(from, sender, std::get<0>(*a));
     return;
   }
-  if (call.name == "ChatMessagesToServer") {
+  if (call.name == calls::kLobbyChatCloud) {
     if (auto a = ReadArgs<std::string>(call)) RelayChat(from, sender, std::get<0>(*a));
   }
 }
@@ -176,7 +166,7 @@ void GameServer::Register(const Address& from, const RelayPlayer& sender, const 
     return;
   }
   platform::Log::Info("game-server: registered " + player_record::CleanText(uniq));
-  Reply(from, MakeCall("RegisterAnswerUniveral", uniq, answer_));
+  Reply(from, MakeCall(calls::kRegisterAnswer, uniq, answer_));
 }
 
 void GameServer::EngineAnswer(const Address& from, const RelayPlayer& sender, const RemoteCall& call) {
@@ -189,7 +179,7 @@ void GameServer::EngineAnswer(const Address& from, const RelayPlayer& sender, co
   auto cached = last_answer_.find(player);
   if (move_num != kEchoPly && cached != last_answer_.end() && cached->second.move_num == move_num &&
       cached->second.fen == fen) {
-    return Reply(from, MakeCall("MoveAnswer", move_num, player, cached->second.move));
+    return Reply(from, MakeCall(calls::kMoveAnswer, move_num, player, cached->second.move));
   }
   const std::string key = SearchKey(player, move_num, fen);
   auto [pending, fresh] = searching_.try_emplace(key, Pending{move_num, fen, {}});
@@ -204,7 +194,9 @@ void GameServer::EngineAnswer(const Address& from, const RelayPlayer& sender, co
     searching_.erase(it);
     if (answer.empty()) return;
     if (done.move_num != kEchoPly) last_answer_[player] = {done.move_num, done.fen, answer};
-    for (const Address& to : done.waiting) Reply(to, MakeCall("MoveAnswer", done.move_num, player, answer));
+    for (const Address& to : done.waiting) {
+      Reply(to, MakeCall(calls::kMoveAnswer, done.move_num, player, answer));
+    }
   });
   if (!queued) {
     searching_.erase(key);
@@ -235,8 +227,9 @@ void GameServer::AutomachRegister(const Address& from, const RelayPlayer& sender
                         std::to_string(f.lan));
   }
   if (added != matching::MatchQueue::Added::Duplicate) {
-    Reply(from, MakeCall("AutomachFeedback", std::string(online::kServerKey), request->uniq, "registered"));
-    Reply(from, MakeCall("AutomachPcount", request->uniq, static_cast<int>(queue_.waitingCount())));
+    Reply(from, MakeCall(calls::kAutomatchFeedback, std::string(online::kServerKey), request->uniq,
+                         calls::kWordRegistered));
+    Reply(from, MakeCall(calls::kAutomatchPlayerCount, request->uniq, static_cast<int>(queue_.waitingCount())));
   }
   SendMatching();
 }
@@ -246,8 +239,8 @@ void GameServer::AutomachFeedback(const RelayPlayer& sender, const RemoteCall& c
   if (!a) return;
   auto& [from, target, word] = *a;
   if (from != Uniq(sender.name) || target != online::kServerKey) return;
-  if (word == "cancel") queue_.Cancel(from);
-  else if (word == "game_ready") queue_.Ready(from, Now());
+  if (word == calls::kWordCancel) queue_.Cancel(from);
+  else if (word == calls::kWordGameReady) queue_.Ready(from, Now());
   SendMatching();
 }
 
@@ -259,7 +252,8 @@ void GameServer::Tick() {
 void GameServer::SendMatching() {
   for (const matching::Ask& ask : queue_.TakeAsks()) {
     for (const Address& to : ask.addresses) {
-      Reply(to, MakeCall("AutomachFeedback", std::string(online::kServerKey), ask.uniq, "game_request"));
+      Reply(to, MakeCall(calls::kAutomatchFeedback, std::string(online::kServerKey), ask.uniq,
+                         calls::kWordGameRequest));
     }
   }
   for (const matching::Game& game : queue_.TakeGames()) {
@@ -270,7 +264,7 @@ void GameServer::SendMatching() {
     constexpr int kIncr = 0;
     const auto tell = [&](const matching::Player& p, const matching::Player& opponent, int side) {
       for (const Address& to : p.addresses) {
-        Reply(to, MakeCall("AutomachStartGame", p.request.uniq, opponent.request.record, game.time.movemax,
+        Reply(to, MakeCall(calls::kAutomatchStartGame, p.request.uniq, opponent.request.record, game.time.movemax,
                            game.time.total, kIncr, tnet_id, ph_id, side, false));
       }
     };
@@ -288,5 +282,5 @@ void GameServer::RelayChat(const Address& from, const RelayPlayer& sender, const
                          ? room == kLobbyChannelRoom
                          : room.size() >= 6 && room.compare(room.size() - 6, 6, kLobbyRoomSuffix) == 0;
   if (!lobby || !chat_.Allow(Uniq(sender.name), Now())) return;
-  Reply({from.via, room, platform::net::kAllPlayers}, MakeCall("ChatMessageFromServer", online::CleanChatLine(text)));
+  Reply({from.via, room, platform::net::kAllPlayers}, MakeCall(calls::kLobbyChatRelayed, online::CleanChatLine(text)));
 }

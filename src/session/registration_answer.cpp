@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "protocol/key_value_items.h"
 #include "session/session_hooks.h"
 #include "session/session_manager.h"
 #include "session/display_text.h"
@@ -24,38 +25,12 @@ namespace {
 // A real answer is a few hundred characters; anything far longer is not one.
 constexpr size_t kLongestAnswer = 16 * 1024;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
-
-// The key and value of a well-formed item: one that splits into exactly two parts.
-std::optional<std::pair<std::string, std::string>> KeyAndValue(const std::string& item) {
-  std::vector<std::string> parts = Split(item, '=');
-  if (parts.size() != 2) return std::nullopt;
-  return std::pair{std::move(parts[0]), std::move(parts[1])};
-}
-
-// The value of the first well-formed item named key; other items are skipped.
-std::optional<std::string> Lookup(const std::vector<std::string>& items, const std::string& key) {
-  for (const std::string& item : items) {
-    if (auto kv = KeyAndValue(item); kv && kv->first == key) return kv->second;
-  }
-  return std::nullopt;
-}
-
 // The answer's items split once, the first well-formed item of each key kept.
 class Answer {
  public:
   explicit Answer(const std::string& text) {
-    for (const std::string& item : Split(text, ';')) {
-      if (auto kv = KeyAndValue(item)) values_.emplace(std::move(kv->first), std::move(kv->second));
+    for (const std::string& item : key_value_items::Items(text)) {
+      if (auto kv = key_value_items::KeyAndValue(item)) values_.emplace(std::move(kv->first), std::move(kv->second));
     }
   }
   std::string Str(const char* key) const {
@@ -229,7 +204,7 @@ void SessionManager::OnServerRegistered(const std::string& value, bool photon) {
 
 std::string SessionManager::RDataToString(const std::vector<std::string>& input,
                                           const std::string& arg) {
-  return Lookup(input, arg).value_or("");
+  return key_value_items::Lookup(input, arg).value_or("");
 }
 
 bool SessionManager::RDataToBool(const std::vector<std::string>& input, const std::string& arg) {
