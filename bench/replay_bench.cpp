@@ -59,10 +59,7 @@ void BM_SaveReplay(benchmark::State& state) {
   const PgnReplay game = SampleGame(-1);
   for (auto _ : state) {
     device.host.Run([&] {
-      benchmark::DoNotOptimize(device.replays->SavePgnReplay(
-          game.p1_raw, game.p2_raw, game.fen_final, game.timestamp, game.pgn_moves, game.gamecond, game.p2_name,
-          game.p2_flag, game.p2_loc, game.p1_time, game.p2_time, game.game_mode, game.player_side,
-          game.game_outcome, game.elo_delta));
+      benchmark::DoNotOptimize(device.replays->SavePgnReplay(game));
     });
     state.PauseTiming();
     device.Reset();

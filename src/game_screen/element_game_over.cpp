@@ -244,11 +244,23 @@ void ElementGameOver::OnBtnSaveReplay() {
   const SessionManager::State& s = SessionManager::S();
   const PlayerTimeManager* clocks = pTime.get();
   const auto used = [&](int slot) { return SecondsText(clocks != nullptr ? clocks->GetPlayerTimePassed(slot) : 0.0f); };
-  const ReplayManager::SaveResult result = replays->SavePgnReplay(
-      s.player_raw, s.opponent_raw, ChessManager::S().fen, SessionManager::GetAbsoluteTime(), chess->GetPGNRecord(),
-      chess::GameConditionName(ChessManager::GetGameConditions()), PlayMenuManager::S().player2_name,
-      SessionManager::GetFlagCode(true), s.opponent_loc, used(0), used(1), SessionManager::GetGameMode(),
-      SessionManager::GetSide(), static_cast<float>(game_outcome), std::abs(elo_delta_shown));
+  const ReplayManager::SaveResult result = replays->SavePgnReplay({
+      .p1_raw = s.player_raw,
+      .p2_raw = s.opponent_raw,
+      .fen_final = ChessManager::S().fen,
+      .timestamp = SessionManager::GetAbsoluteTime(),
+      .pgn_moves = chess->GetPGNRecord(),
+      .gamecond = chess::GameConditionName(ChessManager::GetGameConditions()),
+      .player_side = SessionManager::GetSide(),
+      .p2_name = PlayMenuManager::S().player2_name,
+      .p2_flag = SessionManager::GetFlagCode(true),
+      .p2_loc = s.opponent_loc,
+      .p1_time = used(0),
+      .p2_time = used(1),
+      .game_mode = SessionManager::GetGameMode(),
+      .elo_delta = std::abs(elo_delta_shown),
+      .game_outcome = static_cast<float>(game_outcome),
+  });
   if (result == ReplayManager::SaveResult::kFailed) return;
   // Saved once, and no longer taken back.
   for (const Widget& button : btn_undo) hud::SetPressable(button, false);

@@ -25,34 +25,30 @@ void ReplayManager::Awake() {
   if (platform::ClaimSingleInstance(S().instance, *this)) File();
 }
 
-ReplayManager::SaveResult ReplayManager::SavePgnReplay(
-    const std::string& p1_raw, const std::string& p2_raw, const std::string& fen_final, int64_t timestamp,
-    const std::vector<std::string>& pgn_replay, const std::string& gamecond, const std::string& p2_name,
-    const std::string& p2_flag, const std::string& p2_loc, const std::string& p1_time, const std::string& p2_time,
-    GameMode game_mode, int player_side, float game_outcome, int elo_delta) {
-  if (pgn_replay.empty()) return SaveResult::kNothingToSave;
-  Log::Info("SavePgnReplay: " + std::to_string(pgn_replay.size()));
+ReplayManager::SaveResult ReplayManager::SavePgnReplay(const PgnReplay& game) {
+  if (game.pgn_moves.empty()) return SaveResult::kNothingToSave;
+  Log::Info("SavePgnReplay: " + std::to_string(game.pgn_moves.size()));
 
   using replay_file::CleanText;
-  const bool online = game_mode == GameMode::Online;
+  const bool online = game.game_mode == GameMode::Online;
   // Names, places and records come from players and peers: they are cleaned so
   // the file stays readable.
   PgnReplay r;
-  r.p1_raw = CleanText(p1_raw);
-  r.p2_raw = online ? CleanText(p2_raw) : "";
-  r.fen_final = CleanText(fen_final);
-  r.timestamp = timestamp;
-  for (const std::string& ply : pgn_replay) r.pgn_moves.push_back(CleanText(ply));
-  r.gamecond = CleanText(gamecond);
-  r.player_side = player_side;
-  r.p2_name = CleanText(p2_name);
-  r.p2_flag = online ? CleanText(p2_flag) : "_u";
-  r.p2_loc = online ? CleanText(p2_loc) : "";
-  r.p1_time = CleanText(p1_time);
-  r.p2_time = CleanText(p2_time);
-  r.game_mode = game_mode;
-  r.elo_delta = elo_delta;
-  r.game_outcome = game_outcome;
+  r.p1_raw = CleanText(game.p1_raw);
+  r.p2_raw = online ? CleanText(game.p2_raw) : "";
+  r.fen_final = CleanText(game.fen_final);
+  r.timestamp = game.timestamp;
+  for (const std::string& ply : game.pgn_moves) r.pgn_moves.push_back(CleanText(ply));
+  r.gamecond = CleanText(game.gamecond);
+  r.player_side = game.player_side;
+  r.p2_name = CleanText(game.p2_name);
+  r.p2_flag = online ? CleanText(game.p2_flag) : "_u";
+  r.p2_loc = online ? CleanText(game.p2_loc) : "";
+  r.p1_time = CleanText(game.p1_time);
+  r.p2_time = CleanText(game.p2_time);
+  r.game_mode = game.game_mode;
+  r.elo_delta = game.elo_delta;
+  r.game_outcome = game.game_outcome;
 
   replay_file::ReadResult file = DeserializeFromXML();
   file.replays.insert(file.replays.begin(), std::move(r));

@@ -39,14 +39,12 @@ class ReplayManager : public platform::Component {
   ~ReplayManager() override;
   void Awake() override;
 
-  // Puts a finished game first in the file. A game without moves is not saved;
-  // a file that does not read is set aside and the game saved with what could be
-  // read of it and of the backup. The save fails only when writing does.
-  SaveResult SavePgnReplay(const std::string& p1_raw, const std::string& p2_raw, const std::string& fen_final,
-                           int64_t timestamp, const std::vector<std::string>& pgn_replay,
-                           const std::string& gamecond, const std::string& p2_name, const std::string& p2_flag,
-                           const std::string& p2_loc, const std::string& p1_time, const std::string& p2_time,
-                           GameMode game_mode, int player_side, float game_outcome, int elo_delta);
+  // Puts a finished game first in the file, its texts cleaned; the opponent's
+  // record, flag and place are kept for an online game only. A game without
+  // moves is not saved; a file that does not read is set aside and the game
+  // saved with what could be read of it and of the backup. The save fails only
+  // when writing does.
+  SaveResult SavePgnReplay(const PgnReplay& game);
 
   // The whole list; missing when there is no file. A damaged file gives what
   // could be read of it and of its backup (marked damaged, from_backup).

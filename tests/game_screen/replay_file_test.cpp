@@ -36,8 +36,11 @@ class ReplayFileTest : public ::testing::Test {
   ReplayManager::SaveResult Save(GameMode mode, std::vector<std::string> moves, const std::string& p2_name = "Kasimir",
                                  int64_t timestamp = 63'800'000'000) {
     return host_->Run([&] {
-      return replays_->SavePgnReplay("P1RAW", "P2RAW", "8/8/8/8/8/8/8/K6k w - - 0 1", timestamp, moves, "W_CHECKMATE",
-                                     p2_name, "de", "Berlin", "65", "3725", mode, -1, 1.0f, 12);
+      return replays_->SavePgnReplay({.p1_raw = "P1RAW", .p2_raw = "P2RAW", .fen_final = "8/8/8/8/8/8/8/K6k w - - 0 1",
+                                      .timestamp = timestamp, .pgn_moves = moves, .gamecond = "W_CHECKMATE",
+                                      .player_side = -1, .p2_name = p2_name, .p2_flag = "de", .p2_loc = "Berlin",
+                                      .p1_time = "65", .p2_time = "3725", .game_mode = mode, .elo_delta = 12,
+                                      .game_outcome = 1.0f});
     });
   }
   replay_file::ReadResult Read() { return host_->Run([&] { return replays_->DeserializeFromXML(); }); }

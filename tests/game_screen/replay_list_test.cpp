@@ -66,9 +66,21 @@ class ReplayListTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) {
       std::vector<std::string> moves(kPlies, kPlies + 1 + i % 8);
       const float outcome = static_cast<float>(i % 3 - 1);
-      ASSERT_EQ(ReplayManager::instance()->SavePgnReplay(
-                    "P1", "", "fen", 63'870'000'000 + i * 86'400, moves, "PLAYER_RESIGNED", "Game " + std::to_string(i),
-                    "de", "Berlin", "3725", "65", GameMode::OneP, i % 2 == 0 ? 1 : -1, outcome, 12),
+      ASSERT_EQ(ReplayManager::instance()->SavePgnReplay({.p1_raw = "P1",
+                                                          .p2_raw = "",
+                                                          .fen_final = "fen",
+                                                          .timestamp = 63'870'000'000 + i * 86'400,
+                                                          .pgn_moves = moves,
+                                                          .gamecond = "PLAYER_RESIGNED",
+                                                          .player_side = i % 2 == 0 ? 1 : -1,
+                                                          .p2_name = "Game " + std::to_string(i),
+                                                          .p2_flag = "de",
+                                                          .p2_loc = "Berlin",
+                                                          .p1_time = "3725",
+                                                          .p2_time = "65",
+                                                          .game_mode = GameMode::OneP,
+                                                          .elo_delta = 12,
+                                                          .game_outcome = outcome}),
                 ReplayManager::SaveResult::kSaved);
     }
   }
