@@ -7,10 +7,14 @@
 #include <variant>
 #include <vector>
 
+#include "game_screen/game_screen_hooks.h"
 #include "game_screen/player_time_manager.h"
+#include "menus/menus_hooks.h"
 #include "online/online_views.h"
 #include "online_fixture.h"
 #include "platform/core/log.h"
+#include "rules/rules_hooks.h"
+#include "session/session_hooks.h"
 
 namespace {
 
@@ -99,6 +103,40 @@ TEST(ConnectionLoops, ResolveTheServerAndTryTheExternalAddressThenStop) {
   });
   EXPECT_TRUE(log.Contains("UpdateIPEndpoint END 127.0.0.1 127.0.0.1"));
   EXPECT_TRUE(log.Contains("SetIP 127.0.0.1")) << "the address the relay sees";
+}
+
+// The layers below reach the controller through the calls it lends them: a
+// duplicate that removes itself leaves them with the kept controller, and once
+// that one is destroyed they reach nothing.
+TEST_F(NetConnectorTest, LowerLayersReachTheKeptControllerUntilItIsDestroyed) {
+  const auto request = [](int ply) {
+    MoveTransmitt move;
+    move.move_num = ply;
+    return move;
+  };
+  std::vector<int> queued;
+  device->Run([&] {
+    NetConnector* kept = NetConnector::instance();
+    ASSERT_NE(kept, nullptr);
+    kept->on_move_queued = [&](const MoveTransmitt& move) { queued.push_back(move.move_num); };
+    platform::GameObject::Create("NetConnector").AddComponent<NetConnector>();
+  });
+  device->host().Step(1, Device::kFrame);
+  device->Run([&] {
+    NetConnector* kept = NetConnector::instance();
+    hooks::Call(RulesHooks::S().QueSendMove, request(5));
+    EXPECT_EQ(queued, std::vector<int>{5}) << "the duplicate took nothing with it";
+    platform::DestroyImmediate(kept->gameObject());
+    hooks::Call(RulesHooks::S().QueSendMove, request(6));
+  });
+  EXPECT_EQ(queued, std::vector<int>{5}) << "a destroyed controller is never called";
+  device->host().Step(1, Device::kFrame);
+  device->Run([] {
+    EXPECT_FALSE(RulesHooks::S().QueSendMove);
+    EXPECT_FALSE(SessionHooks::S().SetNetConnection);
+    EXPECT_FALSE(GameScreenHooks::S().TxMessage);
+    EXPECT_FALSE(MenusHooks::S().PrepareTimers);
+  });
 }
 
 TEST_F(NetConnectorTest, RepeatedAndPairedModeRequestsDoNotReconnect) {

@@ -88,6 +88,35 @@ TEST_F(DestroyTest, AnImmediateDestroyEmptiesReferencesAtOnce) {
   EXPECT_EQ(journal_.size(), 4u);
 }
 
+// The calls a lower layer makes on a component above it.
+class Greeter {
+ public:
+  virtual int Greet() = 0;
+
+ protected:
+  ~Greeter() = default;
+};
+
+class Nameplate : public Component, public Greeter {
+ public:
+  int Greet() override { return 7; }
+};
+
+TEST_F(DestroyTest, AReferenceThroughAnInterfaceCallsTheComponentAndEmptiesWithIt) {
+  host_.Run([&] {
+    GameObject& sign = GameObject::Create("sign");
+    Nameplate& plate = sign.AddComponent<Nameplate>();
+    WeakRef<Greeter> direct(plate);
+    WeakRef<Greeter> converted = WeakRef<Nameplate>(plate);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(direct->Greet(), 7);
+    EXPECT_TRUE(converted == &plate);
+    DestroyImmediate(sign);
+    EXPECT_FALSE(direct);
+    EXPECT_EQ(converted.get(), nullptr);
+  });
+}
+
 TEST_F(DestroyTest, DestroyingAComponentLeavesItsObject) {
   GameObject* object = nullptr;
   host_.Run([&] {
