@@ -1,16 +1,20 @@
 #include "server/game_server.h"
-#include "protocol/server_calls.h"
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <utility>
 
 #include "protocol/chat_line.h"
 #include "protocol/key_value_items.h"
 #include "protocol/online_call.h"
 #include "protocol/player_record.h"
+#include "protocol/registration_answer_keys.h"
+#include "protocol/server_calls.h"
 #include "platform/core/log.h"
 
 namespace calls = online::server_calls;
+namespace keys = registration_answer_keys;
 using online::MakeCall;
 using online::ReadArgs;
 using platform::net::RelayHub;
@@ -98,36 +102,65 @@ double GameServer::Now() const {
 }
 
 std::string GameServer::RegistrationAnswer() {
-  static const char* kItems[] = {
-      "nettype_priority=1",          "chat_sessioned_ban=false",
-      "penalty_points=10",           "ads_fs2_beforeGO_enabled=false",
-      "automach_tWait=30",           "location_country=",
-      "location_city=",              "location_lat=0",
-      "location_lon=0",              "disconnection_timeout_tn=0",
-      "disconnection_timeout_self=90", "disconnection_timeout_opponent=180",
-      "backup_timeout=60",           "time_startup_delay=0",
-      "rate_notification_period=0",  "chat_useServerside=1",
-      "powersave_framerate=10",      "ads_fs2_interval=0",
-      "ads_banner_enabled=0",        "engine_shredder_ok=1",
-      "engine_orlek_ok=1",           "engine_default_overrideLevel=6",
-      "tn_override_lobby_channel=0", "tn_separate_online_channel=true",
-      "chat_ingame_disabled=false",  "fb_disabled=false",
-      "visual_disable_shadows=false", "gameversion_production=true",
-      "ostat_res=false",             "chat_requre_fb=false",
-      "automach_available=true",     "notificationRate_skipAds=false",
-      "report_short_mode=false",     "location_lang_id=0",
-      "ads_fs1_cache_cb=false",      "ads_fs1_cache_admob=false",
-      "ads_fs1_cache_velmoAds=false", "ads_fs2_cache_cb=false",
-      "ads_fs2_cache_admob=false",   "ads_fs2_cache_velmoAds=false",
-      "enable_log_feedback=false",   "lobby_list_timeout=0",
-      "appVersion_latest=8",         "appVersion_latest_formated=2.85",
-      "ads_fs1_enabled=0",           "ads_fs1_type=1",
-      "ads_fs1_interval=3",          "ads_fs2_enabled=0",
-      "ads_fs2_type=1",              "reportLogs=false",
-      "ph_forbidden=false",          "server_main_ip=",
-      "server_backup_ip="};
+  // The stand-in values of every key.
+  static const std::pair<const char*, const char*> kItems[] = {
+      {keys::nettype_priority, "1"},
+      {keys::chat_sessioned_ban, "false"},
+      {keys::penalty_points, "10"},
+      {keys::ads_fs2_beforeGO_enabled, "false"},
+      {keys::automach_tWait, "30"},
+      {keys::location_country, ""},
+      {keys::location_city, ""},
+      {keys::location_lat, "0"},
+      {keys::location_lon, "0"},
+      {keys::disconnection_timeout_tn, "0"},
+      {keys::disconnection_timeout_self, "90"},
+      {keys::disconnection_timeout_opponent, "180"},
+      {keys::backup_timeout, "60"},
+      {keys::time_startup_delay, "0"},
+      {keys::rate_notification_period, "0"},
+      {keys::chat_useServerside, "1"},
+      {keys::powersave_framerate, "10"},
+      {keys::ads_fs2_interval, "0"},
+      {keys::ads_banner_enabled, "0"},
+      {keys::engine_shredder_ok, "1"},
+      {keys::engine_orlek_ok, "1"},
+      {keys::engine_default_overrideLevel, "6"},
+      {keys::tn_override_lobby_channel, "0"},
+      {keys::tn_separate_online_channel, "true"},
+      {keys::chat_ingame_disabled, "false"},
+      {keys::fb_disabled, "false"},
+      {keys::visual_disable_shadows, "false"},
+      {keys::gameversion_production, "true"},
+      {keys::ostat_res, "false"},
+      {keys::chat_requre_fb, "false"},
+      {keys::automach_available, "true"},
+      {keys::notificationRate_skipAds, "false"},
+      {keys::report_short_mode, "false"},
+      {keys::location_lang_id, "0"},
+      {keys::ads_fs1_cache_cb, "false"},
+      {keys::ads_fs1_cache_admob, "false"},
+      {keys::ads_fs1_cache_velmoAds, "false"},
+      {keys::ads_fs2_cache_cb, "false"},
+      {keys::ads_fs2_cache_admob, "false"},
+      {keys::ads_fs2_cache_velmoAds, "false"},
+      {keys::enable_log_feedback, "false"},
+      {keys::lobby_list_timeout, "0"},
+      {keys::appVersion_latest, "8"},
+      {keys::appVersion_latest_formated, "2.85"},
+      {keys::ads_fs1_enabled, "0"},
+      {keys::ads_fs1_type, "1"},
+      {keys::ads_fs1_interval, "3"},
+      {keys::ads_fs2_enabled, "0"},
+      {keys::ads_fs2_type, "1"},
+      {keys::reportLogs, "false"},
+      {keys::ph_forbidden, "false"},
+      {keys::server_main_ip, ""},
+      {keys::server_backup_ip, ""},
+  };
+  static_assert(std::size(kItems) == std::size(keys::kAll), "a value for every key");
   std::string answer;
-  for (const char* item : kItems) answer += std::string(item) + ";";
+  for (const auto& [key, value] : kItems) answer += key_value_items::Item(key, value);
   return answer;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "protocol/key_value_items.h"
+#include "protocol/registration_answer_keys.h"
 #include "session/session_hooks.h"
 #include "session/session_manager.h"
 #include "session/display_text.h"
@@ -17,6 +18,7 @@
 #include "session/stored_ranges.h"
 #include "session/text_values.h"
 
+namespace keys = registration_answer_keys;
 using session_store::Flush;
 using session_store::Prefs;
 
@@ -47,34 +49,34 @@ class Answer {
 
 void ApplyChannelsAndTimeouts(const Answer& a) {
   SessionManager::State& s = SessionManager::S();
-  s.tn_override_lobby_channel = stored_ranges::NonNegative(a.Int("tn_override_lobby_channel"));
-  s.tn_separate_online_channel = a.Bool("tn_separate_online_channel");
-  s.chat_ingame_disabled = a.Bool("chat_ingame_disabled");
+  s.tn_override_lobby_channel = stored_ranges::NonNegative(a.Int(keys::tn_override_lobby_channel));
+  s.tn_separate_online_channel = a.Bool(keys::tn_separate_online_channel);
+  s.chat_ingame_disabled = a.Bool(keys::chat_ingame_disabled);
   platform::Log::Info("tn_override_lobby_channel " + std::to_string(s.tn_override_lobby_channel));
   platform::Log::Info(std::string("tn_separate_online_channel ") +
                       (s.tn_separate_online_channel ? "True" : "False"));
-  platform::Log::Info("_disconnection_timeout_tn " + a.Str("disconnection_timeout_tn"));
-  platform::Log::Info("_disconnection_timeout_self " + a.Str("disconnection_timeout_self"));
-  platform::Log::Info("_disconnection_timeout_opponent " + a.Str("disconnection_timeout_opponent"));
+  platform::Log::Info("_disconnection_timeout_tn " + a.Str(keys::disconnection_timeout_tn));
+  platform::Log::Info("_disconnection_timeout_self " + a.Str(keys::disconnection_timeout_self));
+  platform::Log::Info("_disconnection_timeout_opponent " + a.Str(keys::disconnection_timeout_opponent));
 }
 
 void ApplyServerAddresses(const Answer& a) {
-  std::string main_ip = a.Str("server_main_ip");
-  std::string backup_ip = a.Str("server_backup_ip");
+  std::string main_ip = a.Str(keys::server_main_ip);
+  std::string backup_ip = a.Str(keys::server_backup_ip);
   if (main_ip.empty() || backup_ip.empty()) return;
   hooks::Call(SessionHooks::S().SetServerIpPredefined, main_ip, backup_ip);
 }
 
 void ApplyChatRules(const Answer& a) {
   SessionManager::State& s = SessionManager::S();
-  s.chat_requre_fb = a.Bool("chat_requre_fb");
-  s.nettype_priority = a.Int("nettype_priority");
-  s.chat_sessioned_ban = a.Bool("chat_sessioned_ban");
+  s.chat_requre_fb = a.Bool(keys::chat_requre_fb);
+  s.nettype_priority = a.Int(keys::nettype_priority);
+  s.chat_sessioned_ban = a.Bool(keys::chat_sessioned_ban);
   platform::Log::Info(std::string("chat_sessioned_ban ") + (s.chat_sessioned_ban ? "True" : "False"));
 }
 
 void ApplyStatisticsReset(const Answer& a) {
-  if (!a.Bool("ostat_res")) return;
+  if (!a.Bool(keys::ostat_res)) return;
   SessionManager::State& s = SessionManager::S();
   s.elo = SessionManager::kEloMin;  // stored with the next result
   s.wins_online = s.draws_online = s.looses_online = 0;
@@ -86,7 +88,7 @@ void ApplyStatisticsReset(const Answer& a) {
 // The country becomes the flag code and the city a field of the player record, so
 // only a two-letter country is taken and the city is cleaned as a name is.
 void ApplyLocation(const Answer& a) {
-  std::string country = a.Str("location_country");
+  std::string country = a.Str(keys::location_country);
   if (country.empty()) return;
   if (!stored_ranges::IsCountryCode(country)) {
     platform::Log::Warning("location_country ignored: not a two-letter country code");
@@ -97,68 +99,68 @@ void ApplyLocation(const Answer& a) {
   Prefs().SetString("location_code", s.location_code);
   if (s.location_city.empty()) {
     s.location_city =
-        display_text::CleanRecordText(a.Str("location_city"), SessionManager::kLocationCityMaxLength);
+        display_text::CleanRecordText(a.Str(keys::location_city), SessionManager::kLocationCityMaxLength);
     Prefs().SetString("location_city", s.location_city);
   }
   if (s.flag_code.empty() || s.flag_code == "_u") SessionManager::SetFlagCode(s.location_code);
-  s.location_lat = stored_ranges::Latitude(a.Float("location_lat"));
-  s.location_lon = stored_ranges::Longitude(a.Float("location_lon"));
+  s.location_lat = stored_ranges::Latitude(a.Float(keys::location_lat));
+  s.location_lon = stored_ranges::Longitude(a.Float(keys::location_lon));
   Prefs().SetFloat("location_lat", s.location_lat);
   Prefs().SetFloat("location_lon", s.location_lon);
 }
 
 void ApplyProductionFlag(const Answer& a) {
-  if (!a.Bool("gameversion_production")) return;
+  if (!a.Bool(keys::gameversion_production)) return;
   SessionManager::S().gameversion_production = true;
   Prefs().SetInt("gameversion_production", 1);
 }
 
 void ApplyTunedValues(const Answer& a) {
   SessionManager::State& s = SessionManager::S();
-  s.penalty_points = stored_ranges::PenaltyPoints(a.Int("penalty_points"));
-  s.ads_fs2_beforeGO_enabled = a.Bool("ads_fs2_beforeGO_enabled");
-  s.automach_tWait = a.Float("automach_tWait");
+  s.penalty_points = stored_ranges::PenaltyPoints(a.Int(keys::penalty_points));
+  s.ads_fs2_beforeGO_enabled = a.Bool(keys::ads_fs2_beforeGO_enabled);
+  s.automach_tWait = a.Float(keys::automach_tWait);
   const SessionManager::State defaults;
   s.disconnection_timeout_tn =
-      stored_ranges::TimeoutSeconds(a.Float("disconnection_timeout_tn"), defaults.disconnection_timeout_tn);
+      stored_ranges::TimeoutSeconds(a.Float(keys::disconnection_timeout_tn), defaults.disconnection_timeout_tn);
   s.disconnection_timeout_self =
-      stored_ranges::TimeoutSeconds(a.Float("disconnection_timeout_self"), defaults.disconnection_timeout_self);
-  s.disconnection_timeout_opponent = stored_ranges::TimeoutSeconds(a.Float("disconnection_timeout_opponent"),
+      stored_ranges::TimeoutSeconds(a.Float(keys::disconnection_timeout_self), defaults.disconnection_timeout_self);
+  s.disconnection_timeout_opponent = stored_ranges::TimeoutSeconds(a.Float(keys::disconnection_timeout_opponent),
                                                                    defaults.disconnection_timeout_opponent);
-  s.backup_timeout = stored_ranges::TimeoutSeconds(a.Float("backup_timeout"), defaults.backup_timeout);
-  s.time_startup_delay = a.Float("time_startup_delay");
-  s.rate_notification_period = a.Float("rate_notification_period");
-  s.chat_useServerside = a.Int("chat_useServerside");
-  s.powersave_framerate = stored_ranges::NonNegative(a.Int("powersave_framerate"));
-  s.engine_default_useEcho = a.Int("ads_fs2_interval");
-  s.ads_banner_enabled = a.Int("ads_banner_enabled");
-  s.engine_shredder_ok = a.Int("engine_shredder_ok");
-  s.engine_orlek_ok = a.Int("engine_orlek_ok");
-  s.engine_default_overrideLevel = a.Int("engine_default_overrideLevel");
+  s.backup_timeout = stored_ranges::TimeoutSeconds(a.Float(keys::backup_timeout), defaults.backup_timeout);
+  s.time_startup_delay = a.Float(keys::time_startup_delay);
+  s.rate_notification_period = a.Float(keys::rate_notification_period);
+  s.chat_useServerside = a.Int(keys::chat_useServerside);
+  s.powersave_framerate = stored_ranges::NonNegative(a.Int(keys::powersave_framerate));
+  s.engine_default_useEcho = a.Int(keys::ads_fs2_interval);
+  s.ads_banner_enabled = a.Int(keys::ads_banner_enabled);
+  s.engine_shredder_ok = a.Int(keys::engine_shredder_ok);
+  s.engine_orlek_ok = a.Int(keys::engine_orlek_ok);
+  s.engine_default_overrideLevel = a.Int(keys::engine_default_overrideLevel);
   platform::Log::Info("ads_banner_enabled " + std::to_string(s.ads_banner_enabled));
 }
 
 void ApplyKeptValues(const Answer& a) {
   SessionManager::State& s = SessionManager::S();
-  s.automach_available = a.Bool("automach_available");
-  s.notificationRate_skipAds = a.Bool("notificationRate_skipAds");
-  s.report_short_mode = a.Bool("report_short_mode");
-  s.location_lang_id = a.Int("location_lang_id");
-  s.ads_fs1_cache_cb = a.Bool("ads_fs1_cache_cb");
-  s.ads_fs1_cache_admob = a.Bool("ads_fs1_cache_admob");
-  s.ads_fs1_cache_velmoAds = a.Bool("ads_fs1_cache_velmoAds");
-  s.ads_fs2_cache_cb = a.Bool("ads_fs2_cache_cb");
-  s.ads_fs2_cache_admob = a.Bool("ads_fs2_cache_admob");
-  s.ads_fs2_cache_velmoAds = a.Bool("ads_fs2_cache_velmoAds");
-  s.enable_log_feedback = a.Bool("enable_log_feedback");
-  s.lobby_list_timeout = a.Float("lobby_list_timeout");
-  s.appVersion_latest = a.Int("appVersion_latest");
-  s.appVersion_latest_formated = a.Str("appVersion_latest_formated");
-  s.ads_fs1_enabled = a.Int("ads_fs1_enabled");
-  s.ads_fs1_type = a.Int("ads_fs1_type");
-  s.ads_fs_interval = a.Int("ads_fs1_interval");
-  s.ads_fs2_enabled = a.Int("ads_fs2_enabled");
-  s.ads_fs2_type = a.Int("ads_fs2_type");
+  s.automach_available = a.Bool(keys::automach_available);
+  s.notificationRate_skipAds = a.Bool(keys::notificationRate_skipAds);
+  s.report_short_mode = a.Bool(keys::report_short_mode);
+  s.location_lang_id = a.Int(keys::location_lang_id);
+  s.ads_fs1_cache_cb = a.Bool(keys::ads_fs1_cache_cb);
+  s.ads_fs1_cache_admob = a.Bool(keys::ads_fs1_cache_admob);
+  s.ads_fs1_cache_velmoAds = a.Bool(keys::ads_fs1_cache_velmoAds);
+  s.ads_fs2_cache_cb = a.Bool(keys::ads_fs2_cache_cb);
+  s.ads_fs2_cache_admob = a.Bool(keys::ads_fs2_cache_admob);
+  s.ads_fs2_cache_velmoAds = a.Bool(keys::ads_fs2_cache_velmoAds);
+  s.enable_log_feedback = a.Bool(keys::enable_log_feedback);
+  s.lobby_list_timeout = a.Float(keys::lobby_list_timeout);
+  s.appVersion_latest = a.Int(keys::appVersion_latest);
+  s.appVersion_latest_formated = a.Str(keys::appVersion_latest_formated);
+  s.ads_fs1_enabled = a.Int(keys::ads_fs1_enabled);
+  s.ads_fs1_type = a.Int(keys::ads_fs1_type);
+  s.ads_fs_interval = a.Int(keys::ads_fs1_interval);
+  s.ads_fs2_enabled = a.Int(keys::ads_fs2_enabled);
+  s.ads_fs2_type = a.Int(keys::ads_fs2_type);
 }
 
 void TellOtherServices(bool photon) {
@@ -171,10 +173,10 @@ void TellOtherServices(bool photon) {
 
 void ApplyLastFlags(const Answer& a) {
   SessionManager::State& s = SessionManager::S();
-  s.reportLogs = a.Bool("reportLogs");
-  s.fb_disabled = a.Bool("fb_disabled");
-  s.ph_forbidden = a.Bool("ph_forbidden");
-  s.visual_disable_shadows = a.Bool("visual_disable_shadows");
+  s.reportLogs = a.Bool(keys::reportLogs);
+  s.fb_disabled = a.Bool(keys::fb_disabled);
+  s.ph_forbidden = a.Bool(keys::ph_forbidden);
+  s.visual_disable_shadows = a.Bool(keys::visual_disable_shadows);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The stand-in server answers a registration only for the player who sent it,
 // with every key of its answer and the items it was started with in place.
 #include <string>
+#include <vector>
 
 #include "protocol/key_value_items.h"
 #include "protocol/online_call.h"
+#include "protocol/registration_answer_keys.h"
 #include "protocol/server_calls.h"
 #include "server_fixture.h"
 #include "platform/core/log.h"
@@ -47,6 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"own_id_with_more_after_it", "player_uniq=" + kOwnId + "=x;", false},
                       RequestCase{"empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegistrationAnswer, WritesEveryKeyOnceWithAValue) {
+  std::vector<std::string> written;
+  for (const std::string& item : key_value_items::Items(GameServer::RegistrationAnswer())) {
+    if (item.empty()) continue;
+    const auto kv = key_value_items::KeyAndValue(item);
+    ASSERT_TRUE(kv) << item;
+    written.push_back(kv->first);
+  }
+  const std::vector<std::string> all(std::begin(registration_answer_keys::kAll),
+                                     std::end(registration_answer_keys::kAll));
+  EXPECT_EQ(written, all);
+}
 
 TEST(RegistrationAnswer, TakesTheItemsTheServerWasStartedWith) {
   platform::net::LocalNetwork net{7};
