@@ -2,13 +2,13 @@
 // rating, each with its slider box, and the notice shown while the rating engine
 // cannot be chosen.
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "menus/menu_ai.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
 
 using platform::GameObject;
-namespace w = menu_widgets;
+namespace w = widgets;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "menus/animated_dots.h"
 #include "menus/lang_international.h"
 #include "menus/menu_initial_settings.h"
@@ -11,7 +11,7 @@
 #include "menus/menu_screen.h"
 
 using platform::GameObject;
-namespace w = menu_widgets;
+namespace w = widgets;
 
 void BuildLanguageScreen(MenuSceneParts& parts) {
   MenuScreen& screen =

@@ -1,14 +1,14 @@
 // The main screen: a column of the game modes under the title, with the saved-game
 // markers on the one- and two-player buttons and the version at the foot.
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "menus/menu_main.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
 #include "platform/ui/ui_label.h"
 
 using platform::GameObject;
-namespace w = menu_widgets;
+namespace w = widgets;
 
 namespace {
 

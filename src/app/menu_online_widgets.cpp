@@ -4,7 +4,7 @@
 #include "app/flags_atlas.h"
 #include "app/menu_replay_widgets.h"
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "menus/fx_panel_alpha.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
@@ -27,7 +27,7 @@
 
 using platform::Color;
 using platform::GameObject;
-namespace w = menu_widgets;
+namespace w = widgets;
 
 namespace {
 
@@ -49,7 +49,7 @@ GameObject& Scaled(GameObject& object, float scale) {
 // the background inside it is the challenge button (the row is its grandparent).
 mItem_PlayerEntry& BuildPlayerRow(GameObject& row) {
   mItem_PlayerEntry& entry = row.AddComponent<mItem_PlayerEntry>();
-  platform::UIPanel& main = w::Panel("main", row, kRowDepth);
+  platform::UIPanel& main = w::CanvasPanel("main", row, kRowDepth);
   entry.sprite_main = main;
   GameObject& content = main.gameObject();
   platform::UISprite& bg = w::Sprite("button", content, {}, kRowSize, w::kButton);
@@ -94,7 +94,7 @@ platform::Template PlayerRowTemplate() {
 
 Fx_PanelAlpha& PlayRequestPopup(MenuSceneParts& parts, const std::string& name, MenuScreen& host) {
   MenuManager& m = parts.manager;
-  platform::UIPanel& panel = w::Panel(name, parts.ui_root, kPopupDepth);
+  platform::UIPanel& panel = w::CanvasPanel(name, parts.ui_root, kPopupDepth);
   GameObject& object = panel.gameObject();
   w::Backdrop("backdrop", object, {0.0f, 0.0f, 0.0f, 0.6f}, true);
   w::Sprite("frame", object, {}, {660.0f, 460.0f}, w::kButtonQuiet);
@@ -228,7 +228,7 @@ void BuildTimeControl(MenuSceneParts& parts) {
       LabelledSlider(object, "slider_movemax", 300.0f, MenuTimeControl::kMovemaxSteps, time.lbl_time_vaue[0]);
   time.time_slider[1] =
       LabelledSlider(object, "slider_limit", 100.0f, MenuTimeControl::kLimitSteps, time.lbl_time_vaue[1]);
-  GameObject& increment = w::Panel("increment", object, 11).gameObject();
+  GameObject& increment = w::CanvasPanel("increment", object, 11).gameObject();
   time.incrSliderPanel = increment.GetComponent<platform::UIPanel>();
   time.time_slider[2] =
       LabelledSlider(increment, "slider_incr", -100.0f, MenuTimeControl::kIncrementSteps, time.lbl_time_vaue[2]);

@@ -4,7 +4,7 @@
 
 #include "app/flags_atlas.h"
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "menus/menu_game.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
@@ -12,7 +12,7 @@
 
 using platform::GameObject;
 using platform::Vector2;
-namespace w = menu_widgets;
+namespace w = widgets;
 
 namespace {
 
@@ -75,7 +75,7 @@ void BuildSettingsScreen(MenuSceneParts& parts) {
   menu.opt_ShowMoves = w::Toggle("opt_ShowMoves", panel, {0.0f, 160.0f}, "settings_show_moves", 0, {});
   menu.opt_CheckMoves = w::Toggle("opt_CheckMoves", panel, {0.0f, 70.0f}, "settings_confirm_move", 0, {});
   // Its own panel, so dimming it dims the toggle; drawn just above the screen.
-  platform::UIPanel& double_tap = w::Panel("spr_DoubleCklick", panel, kInnerPanelDepth);
+  platform::UIPanel& double_tap = w::CanvasPanel("spr_DoubleCklick", panel, kInnerPanelDepth);
   double_tap.SetSize(static_cast<int>(w::kButtonWidth), 72);
   menu.spr_DoubleCklick = double_tap;
   menu.opt_DoubleCklick = w::Toggle("opt_DoubleCklick", double_tap.gameObject(), {0.0f, -20.0f}, "settings_double_tap", 0, {});

@@ -2,12 +2,12 @@
 // first-entry panel, the exit confirmation, the rate prompt, the loading screen
 // and, on top, the full-screen fade.
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "menus/fx_fade_sprite.h"
 #include "menus/menu_manager.h"
 
 using platform::GameObject;
-namespace w = menu_widgets;
+namespace w = widgets;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr platform::Color kShade{0.0f, 0.0f, 0.0f, 0.75f};
 
 // A hidden modal panel: a backdrop that keeps presses from the screens below.
 GameObject& Dialog(MenuSceneParts& parts, const std::string& name, int depth) {
-  GameObject& panel = w::Panel(name, parts.ui_root, depth).gameObject();
+  GameObject& panel = w::CanvasPanel(name, parts.ui_root, depth).gameObject();
   w::Backdrop("backdrop", panel, kShade, true);
   return panel;
 }
@@ -53,7 +53,7 @@ void BuildRatePrompt(MenuSceneParts& parts) {
 
 void BuildTapToPlay(MenuSceneParts& parts) {
   MenuManager& m = parts.manager;
-  GameObject& panel = w::Panel("tapToPlay", parts.ui_root, kTapToPlayDepth).gameObject();
+  GameObject& panel = w::CanvasPanel("tapToPlay", parts.ui_root, kTapToPlayDepth).gameObject();
   platform::UISprite& backdrop = w::Backdrop("button_tap", panel, w::kBackground, true);
   backdrop.gameObject().AddComponent<platform::UIButton>().AddOnClick([&m] { m.TapToPlayPanel(); });
   w::Text("menu_title", panel, {0.0f, 200.0f}, w::kTitleFont + 16).SetColor(w::kAccent);
@@ -73,7 +73,7 @@ void BuildLoadingScreen(MenuSceneParts& parts) {
 
 void BuildMenuOverlays(MenuSceneParts& parts) {
   MenuManager& m = parts.manager;
-  platform::UIPanel& background = w::Panel("fade_bg", parts.ui_root, kFadeBackgroundDepth);
+  platform::UIPanel& background = w::CanvasPanel("fade_bg", parts.ui_root, kFadeBackgroundDepth);
   w::Backdrop("sprite", background.gameObject(), {0.0f, 0.0f, 0.0f, 1.0f}, false);
   background.SetAlpha(0.0f);
   background.gameObject().SetActive(false);
@@ -84,7 +84,7 @@ void BuildMenuOverlays(MenuSceneParts& parts) {
   BuildRatePrompt(parts);
   BuildLoadingScreen(parts);
 
-  platform::UIPanel& fade = w::Panel("fx_fade", parts.ui_root, kFullScreenFadeDepth);
+  platform::UIPanel& fade = w::CanvasPanel("fx_fade", parts.ui_root, kFullScreenFadeDepth);
   w::Backdrop("sprite", fade.gameObject(), {0.0f, 0.0f, 0.0f, 1.0f}, false);
   Fx_FadeSprite& fx = fade.gameObject().AddComponent<Fx_FadeSprite>();
   fx.menuManager = m;

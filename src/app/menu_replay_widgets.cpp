@@ -8,7 +8,7 @@
 #include "app/icons_atlas.h"
 
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "game_screen/menu_replay.h"
 #include "menus/empty_list_note.h"
 #include "menus/menu_manager.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_sprite.h"
 
-namespace w = menu_widgets;
+namespace w = widgets;
 using platform::Color;
 using platform::GameObject;
 

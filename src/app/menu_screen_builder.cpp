@@ -1,13 +1,13 @@
 // The panel of one menu screen with its title and navigation buttons.
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "menus/back_button.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_screen.h"
 #include "platform/ui/ui_panel.h"
 
 using platform::GameObject;
-namespace w = menu_widgets;
+namespace w = widgets;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr platform::Vector2 kNavigationSize{300.0f, 96.0f};
 MenuScreen& AddScreen(MenuSceneParts& parts, MenuName id, const std::string& name, const std::string& title_word_id,
                       ScreenButtons buttons) {
   MenuManager& manager = parts.manager;
-  GameObject& object = w::Panel(name, parts.ui_root, kScreenDepth).gameObject();
+  GameObject& object = w::CanvasPanel(name, parts.ui_root, kScreenDepth).gameObject();
   w::Backdrop("background", object, w::kBackground, false);
   if (!title_word_id.empty()) w::Text(title_word_id, object, {0.0f, kTitleY}, w::kTitleFont).SetColor(w::kAccent);
 

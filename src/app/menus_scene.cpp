@@ -3,7 +3,7 @@
 #include "app/flags_atlas.h"
 #include "app/icons_atlas.h"
 #include "app/menu_scene_parts.h"
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "app/scenes.h"
 #include "app/services_objects.h"
 #include "game_screen/replay_manager.h"
@@ -44,7 +44,7 @@ void BuildMenusScene() {
 
   RegisterFlagsAtlas();
   RegisterIconsAtlas();
-  const menu_widgets::SceneTexts scene_texts;
+  const widgets::SceneTexts scene_texts;
   MenuSceneParts parts{ui_root, manager};
   BuildMainScreen(parts);
   BuildGameOptionsScreen(parts);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/menu_widgets.h"
+#include "app/widgets.h"
 #include "menus/back_button.h"
 #include "menus/lang_international.h"
 #include "menus/scene_language.h"
@@ -23,7 +23,7 @@
 
 using platform::GameObject;
 using platform::Vector2;
-namespace mw = menu_widgets;
+namespace mw = widgets;
 
 namespace {
 
@@ -39,7 +39,7 @@ const platform::Color kPicture{0.30f, 0.42f, 0.55f, 1.0f};
 
 // A hidden popup panel over a backdrop that keeps presses from what lies below.
 GameObject& Popup(const std::string& name, GameObject& parent, int depth_offset) {
-  GameObject& panel = mw::Panel(name, parent, kPopupDepth + depth_offset).gameObject();
+  GameObject& panel = mw::CanvasPanel(name, parent, kPopupDepth + depth_offset).gameObject();
   mw::Backdrop("backdrop", panel, kPopupShade, true);
   panel.SetActive(false);
   return panel;
