@@ -219,7 +219,7 @@ void GameServer::EngineAnswer(const Address& from, const RelayPlayer& sender, co
   pending->second.waiting.push_back(from);
   if (!fresh) return;
   EnginePool::Search search{fen, threefold, EngineDepth(engine_id, elo), static_cast<uint32_t>(move_num) * 2654435761u};
-  const bool queued = engines_.Submit(search, [this, alive = alive_, key, player](const std::string& answer) {
+  const bool queued = engines_.Submit(search, [this, alive = alive_, key, player = player](const std::string& answer) {
     if (!*alive) return;
     auto it = searching_.find(key);
     if (it == searching_.end()) return;
