@@ -5,6 +5,7 @@
 
 #include "menus/lang_item.h"
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/single_instance.h"
 #include "platform/ui/ui_label.h"
@@ -13,14 +14,6 @@
 #include "session/session_manager.h"
 
 namespace {
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
 
 bool IsLanguage(int lang_id) { return lang_id >= 0 && lang_id < LangInternational::kLanguageCount; }
 
@@ -156,7 +149,7 @@ LangInternational::LangID LangInternational::CountryCodeToLangId(const std::stri
 }
 
 LangInternational::LangID LangInternational::SystemLanguageToLangId(std::string_view system_language) {
-  const std::string prefix = UpperCase(system_language.substr(0, 3));
+  const std::string prefix = platform::AsciiUpper(system_language.substr(0, 3));
   if (prefix == "CHI") return LangID::CN_CN;
   if (prefix == "RUS" || prefix == "BEL" || prefix == "BUL") return LangID::RU_RU;
   return LangID::ENG_US;

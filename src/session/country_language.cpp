@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "platform/core/utf8.h"
+
 namespace country_language {
 
 LangID LangOfCountry(std::string_view country_code) {
-  std::string code(country_code);
-  for (char& c : code) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  const std::string code = platform::AsciiUpper(country_code);
   if (code == "US") return LangID::ENG_US;
   if (code == "RU") return LangID::RU_RU;
   return LangID::NONE;

@@ -86,4 +86,12 @@ std::string Utf8PadLeft(std::string_view text, size_t width, char pad) {
   return length < width ? std::string(width - length, pad) + cut : cut;
 }
 
+std::string AsciiUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
 }  // namespace platform

@@ -24,5 +24,8 @@ inline std::string Utf8Cut(std::string_view text, size_t max_code_points) {
 std::string Utf8PadRight(std::string_view text, size_t width, char pad = ' ');
 // Cut on the right, or padded on the left, to exactly width code points.
 std::string Utf8PadLeft(std::string_view text, size_t width, char pad = ' ');
+// The ASCII letters upper-cased; every other byte, and so every multi-byte
+// sequence, stays as it is.
+std::string AsciiUpper(std::string_view text);
 
 }  // namespace platform
