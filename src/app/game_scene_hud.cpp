@@ -76,11 +76,9 @@ struct StatsElement {
 StatsElement BuildStats(const std::string& name, Transform& parent, float x, float y, bool opponent) {
   StatsElement e;
   e.root = &Node(name, parent, {x, y});
-  GameObject& plate = SquareSprite("plate", e.root->transform(), {0.0f, -24.0f}, "");
-  auto& plate_sprite = *plate.GetComponent<platform::UISprite>();
-  plate_sprite.SetSize(360, 100);
-  plate_sprite.SetDepth(-1);
-  Themed(plate, opponent).background_detailes = &plate_sprite;
+  platform::UISprite& plate = Sprite("plate", *e.root, {0.0f, -24.0f}, {360.0f, 100.0f}, Color::White());
+  plate.SetDepth(-1);
+  Themed(plate.gameObject(), opponent).background_detailes = &plate;
   e.stats_root = &Node("playerstats_root", e.root->transform());
   e.flag = &Flag(e.stats_root->transform(), {-138.0f, 0.0f}, 34);
   e.name = &FittedLabel("info_playername", e.stats_root->transform(), {32.0f, 0.0f}, "", 28, 260);
@@ -368,23 +366,19 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   GameObject& column = Node("buttons_group", panel.transform(), {});
   over.buttons_group = column;
   Transform& p = column.transform();
-  GameObject& frame = SquareSprite("frame", p, {0.0f, 50.0f}, "");
-  auto& frame_sprite = *frame.GetComponent<platform::UISprite>();
-  frame_sprite.SetSize(680, 790);
-  frame_sprite.SetDepth(-2);
-  frame_sprite.SetPressable(true);
-  Themed(frame).background_master = &frame_sprite;
+  platform::UISprite& frame = Sprite("frame", p, {0.0f, 50.0f}, {680.0f, 790.0f}, Color::White());
+  frame.SetDepth(-2);
+  frame.SetPressable(true);
+  Themed(frame.gameObject()).background_master = &frame;
 
   static const char* kColourNames[2] = {"white", "black"};
   for (int slot = 0; slot < 2; ++slot) {
     const bool opponent = slot == 1;
     GameObject& side = Node("player_" + std::to_string(slot), p, {slot == 0 ? -165.0f : 165.0f, 300.0f});
     Transform& s = side.transform();
-    GameObject& plate = SquareSprite("plate", s, {0.0f, 10.0f}, "");
-    auto& plate_sprite = *plate.GetComponent<platform::UISprite>();
-    plate_sprite.SetSize(320, 250);
-    plate_sprite.SetDepth(-1);
-    Themed(plate, opponent).background_detailes = &plate_sprite;
+    platform::UISprite& plate = Sprite("plate", s, {0.0f, 10.0f}, {320.0f, 250.0f}, Color::White());
+    plate.SetDepth(-1);
+    Themed(plate.gameObject(), opponent).background_detailes = &plate;
     over.flag[slot] = Flag(s, {0.0f, 95.0f}, 48);
     over.info_playername[slot] = FittedLabel("info_playername", s, {0.0f, 40.0f}, "", 28, 300);
     over.set_timer[slot] = Node("set_timer", s, {0.0f, -10.0f});
@@ -421,17 +415,12 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
 
   // The rating on a chip: a dark one, or for a change the effect's chip in the
   // colour its number reads best on (the game screen picks the text colour).
-  constexpr int kChipWidth = 400, kChipHeight = 52;
-  over.set_elo_rating = SquareSprite("set_elo_rating", p, {0.0f, 45.0f}, "");
-  auto& chip = *over.set_elo_rating->GetComponent<platform::UISprite>();
-  chip.SetSize(kChipWidth, kChipHeight);
-  chip.SetColor(kRatingChip);
+  constexpr float kChipWidth = 400.0f, kChipHeight = 52.0f;
+  over.set_elo_rating = Sprite("set_elo_rating", p, {0.0f, 45.0f}, {kChipWidth, kChipHeight}, kRatingChip).gameObject();
   Transform& rating = over.set_elo_rating->transform();
   const auto effect = [&](const char* name, Color chip_colour, const char* mark, Color mark_colour) {
-    GameObject& fx = SquareSprite(name, rating, {}, "");
-    auto& sprite = *fx.GetComponent<platform::UISprite>();
-    sprite.SetSize(kChipWidth, kChipHeight);
-    sprite.SetColor(chip_colour);
+    platform::UISprite& sprite = Sprite(name, rating, {}, {kChipWidth, kChipHeight}, chip_colour);
+    GameObject& fx = sprite.gameObject();
     sprite.SetDepth(1);
     ThemedIcon("mark", fx.transform(), {-160.0f, 0.0f}, mark, 44, mark_colour)
         .GetComponent<platform::UISprite>()

@@ -64,9 +64,14 @@ GameObject& Node(const std::string& name, Parent parent, Vector2 position, bool 
   return object;
 }
 
+GameObject& Panel(const std::string& name, Parent parent, int depth, bool active) {
+  GameObject& object = Node(name, parent, {}, active);
+  object.AddComponent<platform::UIPanel>().SetDepth(depth);
+  return object;
+}
+
 platform::UIPanel& CanvasPanel(const std::string& name, Parent parent, int depth) {
-  auto& panel = Node(name, parent).AddComponent<platform::UIPanel>();
-  panel.SetDepth(depth);
+  auto& panel = *Panel(name, parent, depth).GetComponent<platform::UIPanel>();
   panel.SetSize(Units(kCanvasWidth), Units(kCanvasHeight));
   return panel;
 }
@@ -100,6 +105,8 @@ GameObject& Button(const std::string& name, Parent parent, Vector2 position, con
   platform::UISprite& sprite = Sprite(name, parent, position, size, color);
   GameObject& object = sprite.gameObject();
   auto& button = object.AddComponent<platform::UIButton>();
+  // Hover and press tint the button's own colour, so a button the pointer
+  // rests on after a tap still reads as the same button.
   button.SetStateColors(color, {color.r * 1.2f, color.g * 1.2f, color.b * 1.2f, 1.0f},
                         {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 1.0f}, {0.35f, 0.35f, 0.35f, 1.0f});
   if (on_click) button.AddOnClick(std::move(on_click));
@@ -176,12 +183,6 @@ platform::UISprite& Backdrop(const std::string& name, Parent parent, platform::C
   return sprite;
 }
 
-GameObject& Panel(const std::string& name, Parent parent, int depth, bool active) {
-  GameObject& object = Node(name, parent, {}, active);
-  object.AddComponent<platform::UIPanel>().SetDepth(depth);
-  return object;
-}
-
 GameObject& FittedLabel(const std::string& name, Parent parent, Vector2 position, const std::string& text,
                         int font_size, int width) {
   GameObject& object = Node(name, parent, position);
@@ -199,15 +200,6 @@ GameObject& FittedText(const std::string& word_id, Parent parent, Vector2 positi
   return object;
 }
 
-GameObject& SquareSprite(const std::string& name, Parent parent, Vector2 position, const std::string& sprite_name,
-                         int size) {
-  GameObject& object = Node(name, parent, position);
-  auto& sprite = object.AddComponent<platform::UISprite>();
-  sprite.SetSpriteName(sprite_name);
-  sprite.SetSize(size, size);
-  return object;
-}
-
 ColorItem& Themed(GameObject& object, bool opponent) {
   ColorItem& item = object.AddComponent<ColorItem>();
   item.opponent = opponent;
@@ -217,18 +209,10 @@ ColorItem& Themed(GameObject& object, bool opponent) {
 
 GameObject& ThemedButton(const std::string& name, Parent parent, Vector2 position, const std::string& caption,
                          std::function<void()> on_click, int width, int height) {
-  GameObject& object = Node(name, parent, position);
-  auto& sprite = object.AddComponent<platform::UISprite>();
-  sprite.SetSize(width, height);
-  sprite.SetColor(kButtonColour);
+  GameObject& object = Button(name, parent, position, "", std::move(on_click),
+                              {static_cast<float>(width), static_cast<float>(height)}, kButtonColour);
+  auto& sprite = *object.GetComponent<platform::UISprite>();
   sprite.SetDepth(1);
-  auto& button = object.AddComponent<platform::UIButton>();
-  // Hover and press tint the button's own colour, so a button the pointer
-  // rests on after a tap still reads as the same button.
-  const platform::Color c = kButtonColour;
-  button.SetStateColors(c, {c.r * 1.2f, c.g * 1.2f, c.b * 1.2f, 1.0f}, {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1.0f},
-                        {0.35f, 0.35f, 0.35f, 1.0f});
-  if (on_click) button.AddOnClick(std::move(on_click));
   // Every button takes the theme: its face, and its caption.
   ColorItem& theme = Themed(object);
   theme.background_master = &sprite;
@@ -245,21 +229,19 @@ GameObject& ThemedButton(const std::string& name, Parent parent, Vector2 positio
 
 GameObject& ThemedIcon(const std::string& name, Parent parent, Vector2 position, const std::string& sprite_name,
                        int size, std::optional<platform::Color> colour) {
-  GameObject& object = SquareSprite(name, parent, position, sprite_name, size);
-  auto& sprite = *object.GetComponent<platform::UISprite>();
-  sprite.SetAtlas(kIconsAtlas);
-  sprite.SetColor(colour.value_or(kIconColour));
-  sprite.SetDepth(2);
-  if (!colour) Themed(object).icon = &sprite;
-  return object;
+  platform::UISprite& icon =
+      Icon(name, parent, position, sprite_name, static_cast<float>(size), colour.value_or(kIconColour));
+  icon.SetDepth(2);
+  if (!colour) Themed(icon.gameObject()).icon = &icon;
+  return icon.gameObject();
 }
 
 GameObject& Flag(Parent parent, Vector2 position, int height) {
-  GameObject& object = SquareSprite("flag", parent, position, "_u", height);
-  auto& sprite = *object.GetComponent<platform::UISprite>();
-  sprite.SetAtlas(kFlagsAtlas);
-  sprite.SetSize(static_cast<int>(static_cast<float>(height) * kFlagAspect), height);
-  return object;
+  const float h = static_cast<float>(height);
+  platform::UISprite& flag = Sprite("flag", parent, position, {h * kFlagAspect, h}, platform::Color::White());
+  flag.SetAtlas(kFlagsAtlas);
+  flag.SetSpriteName("_u");
+  return flag.gameObject();
 }
 
 GameObject& Cover(const std::string& name, Parent parent, HudScreenFit& fit) {

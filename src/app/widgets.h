@@ -132,9 +132,6 @@ platform::GameObject& FittedLabel(const std::string& name, Parent parent, platfo
 // A fitted label whose object name is its word id, which it shows until it is translated.
 platform::GameObject& FittedText(const std::string& word_id, Parent parent, platform::Vector2 position,
                                  int font_size = 28);
-// A sprite of `sprite_name`, size x size, in the sprites' plain white.
-platform::GameObject& SquareSprite(const std::string& name, Parent parent, platform::Vector2 position,
-                                   const std::string& sprite_name, int size = 48);
 // The element takes the theme of the local side, or the other side's.
 ColorItem& Themed(platform::GameObject& object, bool opponent = false);
 // A button in the local side's theme with a caption over its face: a word id
