@@ -43,14 +43,6 @@ using namespace widgets;
 
 namespace {
 
-// The rating's chips: plain, a gain (its number is written in 99CC00, which
-// reads on dark) and a loss (A32900, which reads on light).
-const Color kRatingChip{0.086f, 0.106f, 0.141f, 1.0f};
-const Color kGainChip{0.086f, 0.106f, 0.141f, 1.0f};
-const Color kLossChip{0.957f, 0.937f, 0.902f, 1.0f};
-const Color kGainText = kWinColour;
-const Color kLossText = kLossColour;
-
 // Held at an edge point of the screen (see HudScreenFit::EdgeHold).
 void Hold(HudScreenFit& fit, GameObject& object, Vector2 edge, Vector2 offset) {
   fit.holds.push_back({Widget(object), edge, offset});
@@ -462,7 +454,7 @@ void BuildFlash(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   fx.frameFxPanel = flash;
   fx.aSource = flash.AddComponent<platform::AudioSource>();
   static const char* kNames[SoundPanelFx::kFlashes] = {"frame_lost", "frame_draw", "frame_won"};
-  static const Color kColours[SoundPanelFx::kFlashes] = {kLossColour, {0.9f, 0.9f, 0.9f, 1.0f}, kWinColour};
+  static const Color kColours[SoundPanelFx::kFlashes] = {kLossColour, kDrawColour, kWinColour};
   for (int id = 0; id < SoundPanelFx::kFlashes; ++id) {
     GameObject& frame = Node(kNames[id], flash.transform(), {}, false);
     auto& sprite = frame.AddComponent<platform::UISprite>();

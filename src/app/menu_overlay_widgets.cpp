@@ -18,18 +18,9 @@ constexpr int kDialogDepth = 70;
 constexpr int kLoadingDepth = 80;
 constexpr int kFullScreenFadeDepth = 100;
 
-constexpr platform::Color kShade{0.0f, 0.0f, 0.0f, 0.75f};
-
-// A hidden modal panel: a backdrop that keeps presses from the screens below.
-GameObject& Dialog(MenuSceneParts& parts, const std::string& name, int depth) {
-  GameObject& panel = w::CanvasPanel(name, parts.ui_root, depth).gameObject();
-  w::Backdrop("backdrop", panel, kShade, true);
-  return panel;
-}
-
 void BuildExitPanel(MenuSceneParts& parts) {
   MenuManager& m = parts.manager;
-  GameObject& panel = Dialog(parts, "ExitPanel", kDialogDepth);
+  GameObject& panel = w::ShadedPanel("ExitPanel", parts.ui_root, kDialogDepth);
   w::Sprite("frame", panel, {0.0f, 20.0f}, {600.0f, 400.0f}, w::kButtonQuiet);
   w::Text("exit_question", panel, {0.0f, 120.0f}, w::kButtonFont);
   w::Button("button_yes", panel, {0.0f, 0.0f}, "yes", [&m] { m.OnButton_Yes(); }, {400.0f, 90.0f});
@@ -40,7 +31,7 @@ void BuildExitPanel(MenuSceneParts& parts) {
 
 void BuildRatePrompt(MenuSceneParts& parts) {
   MenuManager& m = parts.manager;
-  GameObject& panel = Dialog(parts, "panel_RateGame", kDialogDepth);
+  GameObject& panel = w::ShadedPanel("panel_RateGame", parts.ui_root, kDialogDepth);
   w::Sprite("frame", panel, {0.0f, 0.0f}, {640.0f, 560.0f}, w::kButtonQuiet);
   w::Text("rate_question", panel, {0.0f, 190.0f}, w::kTextFont).SetSize(600, 120);
   w::Button("button_rate", panel, {0.0f, 60.0f}, "rate_now", [&m] { m.OnButtonRateGame_Rate(); });
@@ -63,7 +54,7 @@ void BuildTapToPlay(MenuSceneParts& parts) {
 }
 
 void BuildLoadingScreen(MenuSceneParts& parts) {
-  GameObject& panel = Dialog(parts, "load_level_screen", kLoadingDepth);
+  GameObject& panel = w::ShadedPanel("load_level_screen", parts.ui_root, kLoadingDepth);
   w::Text("loading", panel, {}, w::kTitleFont);
   panel.SetActive(false);
   parts.manager.load_level_screen = panel;

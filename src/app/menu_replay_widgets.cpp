@@ -39,9 +39,6 @@ constexpr float kLine = 28.0f;
 // Below the page buttons and the note on a damaged file.
 constexpr float kFirstRowY = 340.0f;
 
-const Color kWhiteSide{0.92f, 0.90f, 0.85f, 1.0f};
-const Color kBlackSide{0.20f, 0.20f, 0.22f, 1.0f};
-
 platform::UILabel& RowText(const char* name, GameObject& parent, platform::Vector2 at, float width, Color colour,
                            platform::UIAlignment alignment = platform::UIAlignment::Left) {
   platform::UILabel& label = w::PlainText(name, parent, at, "", kRowFont);
@@ -82,8 +79,8 @@ GameObject& BuildRow() {
   row.AddComponent<platform::UIButton>();
   w::Sprite("versus_bg", row, {0.0f, 0.0f}, {kMiddleWidth, kRowHeight}, w::kButton).SetDepth(1);
   const float half_x = kMiddleWidth / 2.0f + kHalfWidth / 2.0f;
-  PlayerHalf("p1", row, -half_x, kWhiteSide, kBlackSide, "gfx_knight_white");
-  PlayerHalf("p2", row, half_x, kBlackSide, kWhiteSide, "gfx_knight_dark");
+  PlayerHalf("p1", row, -half_x, w::kWhiteSide, w::kBlackSide, "gfx_knight_white");
+  PlayerHalf("p2", row, half_x, w::kBlackSide, w::kWhiteSide, "gfx_knight_dark");
   RowText("item_num", row, {0.0f, kLine}, kMiddleWidth - 16.0f, w::kText, platform::UIAlignment::Center);
   RowText("lbl_timestamp", row, {0.0f, -kLine / 2.0f}, kMiddleWidth - 16.0f, w::kText, platform::UIAlignment::Center);
   return row;

@@ -33,14 +33,11 @@ constexpr int kPopupDepth = 200;
 constexpr int kGridEntries = 6;
 constexpr float kPictureSize = 560.0f;
 constexpr float kIconSize = 120.0f;
-const platform::Color kPopupShade{0.0f, 0.0f, 0.0f, 0.75f};
 constexpr Vector2 kDialogSize{560.0f, 660.0f};
-const platform::Color kPicture{0.30f, 0.42f, 0.55f, 1.0f};
 
 // A hidden popup panel over a backdrop that keeps presses from what lies below.
 GameObject& Popup(const std::string& name, GameObject& parent, int depth_offset) {
-  GameObject& panel = mw::CanvasPanel(name, parent, kPopupDepth + depth_offset).gameObject();
-  mw::Backdrop("backdrop", panel, kPopupShade, true);
+  GameObject& panel = mw::ShadedPanel(name, parent, kPopupDepth + depth_offset);
   panel.SetActive(false);
   return panel;
 }
@@ -55,7 +52,7 @@ GameObject& PageStrip(GameObject& parent, float y, std::array<platform::WeakRef<
     // Page i is in view while the strip stands at (1 - i) page widths.
     const float x = carousel::kPageWidth * static_cast<float>(i - 1);
     platform::UISprite& picture = mw::Sprite("page" + std::to_string(i), strip, {x, 0.0f},
-                                             {kPictureSize, kPictureSize * 0.56f}, kPicture);
+                                             {kPictureSize, kPictureSize * 0.56f}, mw::kPicture);
     picture.SetAtlas(MoreGames::kCatalogueAtlas);
     picture.SetSpriteName(MoreGames::PictureSprite(i));
     if (pictures != nullptr) (*pictures)[static_cast<size_t>(i)] = picture;
@@ -82,7 +79,7 @@ void BuildGrid(GameObject& games_object, MoreGames& games) {
     GameObject& entry = mw::Sprite("icon" + std::to_string(i), panel, at, {640.0f, 136.0f}, mw::kButtonQuiet).gameObject();
     auto& button = entry.AddComponent<platform::UIButton>();
     button.AddOnClick([&grid, &entry] { grid.ClickIconURL(entry); });
-    platform::UISprite& icon = mw::Sprite("Icon", entry, {-250.0f, 0.0f}, {kIconSize, kIconSize}, kPicture);
+    platform::UISprite& icon = mw::Sprite("Icon", entry, {-250.0f, 0.0f}, {kIconSize, kIconSize}, mw::kPicture);
     icon.SetAtlas(MoreGames::kCatalogueAtlas);
     mw::PlainText("Title", entry, {60.0f, 30.0f}, "", mw::kTextFont).SetSize(480, 44);
     mw::PlainText("Des", entry, {60.0f, -25.0f}, "", 22).SetSize(480, 60);
@@ -108,7 +105,7 @@ void BuildCarouselWithQuitQuestion(GameObject& games_object, MoreGames& games) {
   carousel.dot1 = dots[0];
   carousel.dot2 = dots[1];
   carousel.dot3 = dots[2];
-  platform::UISprite& icon = mw::Sprite("pop_icon", panel, {-220.0f, -40.0f}, {kIconSize, kIconSize}, kPicture);
+  platform::UISprite& icon = mw::Sprite("pop_icon", panel, {-220.0f, -40.0f}, {kIconSize, kIconSize}, mw::kPicture);
   icon.SetAtlas(MoreGames::kCatalogueAtlas);
   carousel.pop_icon = icon;
   carousel.pop_name = mw::PlainText("pop_name", panel, {60.0f, -20.0f}, "", mw::kTextFont);

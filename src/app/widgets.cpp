@@ -183,6 +183,12 @@ platform::UISprite& Backdrop(const std::string& name, Parent parent, platform::C
   return sprite;
 }
 
+GameObject& ShadedPanel(const std::string& name, Parent parent, int depth) {
+  GameObject& panel = CanvasPanel(name, parent, depth).gameObject();
+  Backdrop("backdrop", panel, kShade, true);
+  return panel;
+}
+
 GameObject& FittedLabel(const std::string& name, Parent parent, Vector2 position, const std::string& text,
                         int font_size, int width) {
   GameObject& object = Node(name, parent, position);

@@ -1,12 +1,13 @@
 #pragma once
 // Builders of the widgets of the menus and the game screen, on the portrait
-// canvas, and the colours they are drawn in. Every builder takes its parent (an
+// canvas (their colours are in widget_colours.h). Every builder takes its parent (an
 // object or a transform), its object's name and its position; builders whose
 // widgets look or size themselves differently have names that say how.
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "app/widget_colours.h"
 #include "menus/translation_table.h"
 #include "platform/core/color.h"
 #include "platform/core/vector2.h"
@@ -37,21 +38,6 @@ constexpr int kSmallFont = 24;
 // The size a full-screen cover has until the screen fit sizes it.
 constexpr int kCoverWidth = 720;
 constexpr int kCoverHeight = 1280;
-
-// Colours of the menus.
-inline constexpr platform::Color kBackground{0.09f, 0.11f, 0.14f, 1.0f};
-inline constexpr platform::Color kButton{0.22f, 0.36f, 0.52f, 1.0f};
-inline constexpr platform::Color kButtonQuiet{0.25f, 0.27f, 0.31f, 1.0f};
-inline constexpr platform::Color kText{0.95f, 0.95f, 0.92f, 1.0f};
-inline constexpr platform::Color kAccent{0.93f, 0.72f, 0.27f, 1.0f};
-
-// Colours of the game screen (its themes recolour most of what they draw).
-inline constexpr platform::Color kPanelColour{0.10f, 0.12f, 0.16f, 0.85f};
-inline constexpr platform::Color kButtonColour{0.25f, 0.45f, 0.70f, 1.0f};
-inline constexpr platform::Color kWinColour{0.60f, 0.80f, 0.00f, 1.0f};
-inline constexpr platform::Color kLossColour{0.64f, 0.16f, 0.00f, 1.0f};
-inline constexpr platform::Color kIconColour{0.96f, 0.96f, 0.94f, 1.0f};
-inline constexpr platform::Color kUnreadColour{1.00f, 0.76f, 0.20f, 1.0f};
 
 // Where a widget hangs: an object, or an object's transform.
 class Parent {
@@ -119,6 +105,9 @@ platform::UIPopupList& PopupList(const std::string& name, Parent parent, platfor
 // presses from what lies below.
 platform::UISprite& Backdrop(const std::string& name, Parent parent, platform::Color color, bool pressable,
                              platform::Vector2 size = {kCanvasHeight * 3.0f, kCanvasHeight});
+// A canvas panel over a shaded backdrop ("backdrop") that keeps presses from
+// the screens below, for a dialog or a popup.
+platform::GameObject& ShadedPanel(const std::string& name, Parent parent, int depth);
 
 // --- Game-screen widgets: boxes fitted to their texts, in the players' themes ---
 
