@@ -136,7 +136,7 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   m.button_moveRedo = ThemedButton("button_moveRedo", p, {-160.0f, -600.0f}, "", [&m] { m.OnButtonMoveRedo(); }, 100);
   ThemedIcon("icon_redo", m.button_moveRedo->transform(), {}, "gfx_redo");
   GameObject& pause = ThemedButton("button_pause", p, {280.0f, -600.0f}, "", [&m] { m.OnButtonPause(); }, 100);
-  ThemedIcon("icon_pause", pause.transform(), {}, "gfx_pause");
+  ThemedIcon("icon_pause", pause, {}, "gfx_pause");
   m.button_chat = ThemedButton("button_chat", p, {160.0f, -600.0f}, "", [&m] { m.OnButtonChatBox(); }, 100);
   ThemedIcon("icon_chat", m.button_chat->transform(), {}, "gfx_chat");
   m.button_cam2pMode = ThemedButton("button_cam2pMode", p, {0.0f, -600.0f}, "", [&m] { m.OnButton2PcamMode(); }, 80);
@@ -146,52 +146,52 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   Hold(fit, group_button, {1.0f, 1.0f}, {-70.0f, -60.0f});
   ViewGroupButton& view_group = group_button.AddComponent<ViewGroupButton>();
   group_button.GetComponent<platform::UIButton>()->AddOnClick([&view_group] { view_group.OnCklick(); });
-  view_group.icon_state = {ThemedIcon("icon_closed", group_button.transform(), {}, "gfx_menu"),
-                           ThemedIcon("icon_opened", group_button.transform(), {}, "gfx_menu_close")};
+  view_group.icon_state = {ThemedIcon("icon_closed", group_button, {}, "gfx_menu"),
+                           ThemedIcon("icon_opened", group_button, {}, "gfx_menu_close")};
   GameObject& views = Node("view_group", p, {}, false);
   Hold(fit, views, {1.0f, 1.0f}, {-70.0f, -160.0f});
   view_group.group = views;
   m.viewGroupButton = view_group;
   Transform& v = views.transform();
   GameObject& view_switch = ThemedButton("button_viewSwitch", v, {}, "", [&m] { m.OnButtonViewSwitch(); }, 80, 80);
-  m.sprite_viwSwitch_2d = ThemedIcon("sprite_viwSwitch_2d", view_switch.transform(), {}, "gfx_view_2d");
-  m.sprite_viwSwitch_3d = ThemedIcon("sprite_viwSwitch_3d", view_switch.transform(), {}, "gfx_view_3d");
+  m.sprite_viwSwitch_2d = ThemedIcon("sprite_viwSwitch_2d", view_switch, {}, "gfx_view_2d");
+  m.sprite_viwSwitch_3d = ThemedIcon("sprite_viwSwitch_3d", view_switch, {}, "gfx_view_3d");
   GameObject& lock = ThemedButton("button_viewLock", v, {0.0f, -100.0f}, "", [&m] { m.OnButtonViewLock(); }, 80, 80);
-  m.sprite_lockView_Locked = ThemedIcon("sprite_lockView_Locked", lock.transform(), {}, "gfx_view_locked");
-  m.sprite_lockView_Unlocked = ThemedIcon("sprite_lockView_Unlocked", lock.transform(), {}, "gfx_view_free");
+  m.sprite_lockView_Locked = ThemedIcon("sprite_lockView_Locked", lock, {}, "gfx_view_locked");
+  m.sprite_lockView_Unlocked = ThemedIcon("sprite_lockView_Unlocked", lock, {}, "gfx_view_free");
   GameObject& reset = ThemedButton("button_viewReset", v, {0.0f, -200.0f}, "", [&m] { m.OnButtonViewReset(); }, 80, 80);
-  ThemedIcon("icon_viewReset", reset.transform(), {}, "gfx_view_reset");
+  ThemedIcon("icon_viewReset", reset, {}, "gfx_view_reset");
 
   // The orientation button sits in the popup group of the right-hand panel.
   GameObject& right = Node("Game_Panel", p);
-  GameObject& group = Node("Group_popup", Node("PanelRight", right.transform()).transform());
+  GameObject& group = Node("Group_popup", Node("PanelRight", right));
   GameObject& orient =
-      ThemedButton("btn_Orient", group.transform(), {}, "", [&m] { m.OnButtonSwitchOrient(); }, 80, 80);
+      ThemedButton("btn_Orient", group, {}, "", [&m] { m.OnButtonSwitchOrient(); }, 80, 80);
   Hold(fit, orient, {-1.0f, 1.0f}, {70.0f, -60.0f});
-  m.icon_portrait = ThemedIcon("icon_portrait", orient.transform(), {}, "gfx_portrait");
-  m.icon_lanscape = ThemedIcon("icon_lanscape", orient.transform(), {}, "gfx_landscape");
+  m.icon_portrait = ThemedIcon("icon_portrait", orient, {}, "gfx_portrait");
+  m.icon_lanscape = ThemedIcon("icon_lanscape", orient, {}, "gfx_landscape");
 
   // One make-move button in each layout, each in its own group.
   GameObject& landscape_group = Node("makeMove_landscape", p, {250.0f, 0.0f});
   GameObject& portrait_group = Node("makeMove_portrait", p, {0.0f, -440.0f});
   m.button_MakeMove[0] =
-      ThemedButton("button_MakeMove", landscape_group.transform(), {}, "OK", [&m] { m.OnButtonMakeMove(); });
+      ThemedButton("button_MakeMove", landscape_group, {}, "OK", [&m] { m.OnButtonMakeMove(); });
   m.button_MakeMove[1] =
-      ThemedButton("button_MakeMove", portrait_group.transform(), {}, "OK", [&m] { m.OnButtonMakeMove(); });
+      ThemedButton("button_MakeMove", portrait_group, {}, "OK", [&m] { m.OnButtonMakeMove(); });
   m.ActivateMakeMoveBtn(false);
 
   // The chat box: its lines, an input bound to the session's chat input, and
   // the icons that mark unread lines.
   GameObject& chat = Node("chatBox", p, {0.0f, -250.0f}, false);
   m.chatBox = chat;
-  Backdrop("chatBox_bg", chat.transform(), kPanelColour, true, {640, 300});
-  GameObject& lines = FittedLabel("chatbox_textList", chat.transform(), {0.0f, 30.0f}, "", 22);
+  Backdrop("chatBox_bg", chat, kPanelColour, true, {640, 300});
+  GameObject& lines = FittedLabel("chatbox_textList", chat, {0.0f, 30.0f}, "", 22);
   lines.GetComponent<platform::UILabel>()->SetSize(600, 220);
   auto& list = lines.AddComponent<platform::UITextList>();
   list.SetTextLabel(lines.GetComponent<platform::UILabel>());
   list.SetParagraphHistory(PlayMenuManager::kChatHistory);
   m.chatbox_textList = lines;
-  GameObject& input_object = FittedLabel("chat_input", chat.transform(), {0.0f, -120.0f}, "", 22);
+  GameObject& input_object = FittedLabel("chat_input", chat, {0.0f, -120.0f}, "", 22);
   input_object.GetComponent<platform::UILabel>()->SetSize(600, 40);
   auto& input = input_object.AddComponent<platform::UIInput>();
   input.SetLabel(input_object.GetComponent<platform::UILabel>());
@@ -207,23 +207,23 @@ void BuildGamePanel(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
 void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   GameObject& pause = Panel("gamePause", ui, 5, false);
   m.gamePause = pause;
-  Cover("gamePause_bg", pause.transform(), fit);
+  Cover("gamePause_bg", pause, fit);
   // Off line: resume, restart, draw, resign, save and exit, exit, settings.
-  GameObject& offline = Node("gamePause_set_offline", pause.transform());
+  GameObject& offline = Node("gamePause_set_offline", pause);
   m.gamePause_set_offline = offline;
   Transform& off = offline.transform();
   ThemedButton("button_resume", off, {0.0f, 300.0f}, "hud_resume", [&m] { m.OnButtonResume(); }, 360)
       .AddComponent<BackButton>();
   ThemedButton("button_restart", off, {0.0f, 200.0f}, "hud_restart", [&m] { m.OnButtonRestart(); }, 360);
   GameObject& draw = ThemedButton("button_draw", off, {0.0f, 100.0f}, "hud_draw", [&m] { m.OnButtonDraw(); }, 360);
-  ThemedIcon("icon_draw", draw.transform(), {-140.0f, 0.0f}, "gfx_draw", 40);
+  ThemedIcon("icon_draw", draw, {-140.0f, 0.0f}, "gfx_draw", 40);
   GameObject& resign = ThemedButton("button_resign", off, {}, "hud_resign", [&m] { m.OnButtonResign(); }, 360);
-  ThemedIcon("icon_resign", resign.transform(), {-140.0f, 0.0f}, "gfx_resign", 40);
+  ThemedIcon("icon_resign", resign, {-140.0f, 0.0f}, "gfx_resign", 40);
   ThemedButton("button_saveAndExit", off, {0.0f, -100.0f}, "hud_save_exit", [&m] { m.OnButtonSaveAndExit(); }, 360);
   ThemedButton("button_exit", off, {0.0f, -200.0f}, "hud_exit", [&m] { m.OnButtonExit(); }, 360);
   ThemedButton("button_settings", off, {0.0f, -300.0f}, "hud_settings", [&m] { m.OnButtonSettings(); }, 360);
   // On line: resume, offer a draw, resign, settings; no exit, restart or save.
-  GameObject& online = Node("gamePause_set_online", pause.transform(), {}, false);
+  GameObject& online = Node("gamePause_set_online", pause, {}, false);
   m.gamePause_set_online = online;
   Transform& on = online.transform();
   ThemedButton("button_resume", on, {0.0f, 300.0f}, "hud_resume", [&m] { m.OnButtonResume(); }, 360)
@@ -233,16 +233,16 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   ThemedIcon("icon_draw", m.button_offerDraw->transform(), {-140.0f, 0.0f}, "gfx_draw", 40);
   GameObject& resign_online =
       ThemedButton("button_resign", on, {}, "hud_resign", [&m] { m.OnButtonResign(); }, 360);
-  ThemedIcon("icon_resign", resign_online.transform(), {-140.0f, 0.0f}, "gfx_resign", 40);
+  ThemedIcon("icon_resign", resign_online, {-140.0f, 0.0f}, "gfx_resign", 40);
   ThemedButton("button_settings", on, {0.0f, -150.0f}, "hud_settings", [&m] { m.OnButtonSettings(); }, 360);
-  m.pauseMenu_OnlineGroup = Node("pauseMenu_OnlineGroup", pause.transform(), {}, false);
-  m.pauseMenu_OfflineGroup = Node("pauseMenu_OfflineGroup", pause.transform());
+  m.pauseMenu_OnlineGroup = Node("pauseMenu_OnlineGroup", pause, {}, false);
+  m.pauseMenu_OfflineGroup = Node("pauseMenu_OfflineGroup", pause);
 
   // The settings a player changes during a game, run by the menus' settings
   // controller.
   GameObject& settings = Panel("panelSettings", ui, 6, false);
   m.panelSettings = settings;
-  Cover("panelSettings_bg", settings.transform(), fit);
+  Cover("panelSettings_bg", settings, fit);
   MenuSettings& options = settings.AddComponent<MenuSettings>();
   options.main = false;
   Text("settings_volume", settings, {0.0f, 440.0f}, kTextFont);
@@ -252,7 +252,7 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   options.opt_ShowMoves = Toggle("opt_ShowMoves", settings, {0.0f, 160.0f}, "settings_show_moves", 0, {});
   options.opt_CheckMoves = Toggle("opt_CheckMoves", settings, {0.0f, 70.0f}, "settings_confirm_move", 0, {});
   m.menuSettings = options;
-  ThemedButton("button_settingsBack", settings.transform(), {0.0f, -500.0f}, "hud_back", [&m] {
+  ThemedButton("button_settingsBack", settings, {0.0f, -500.0f}, "hud_back", [&m] {
     m.OnButtonSettingsBack();
   }).AddComponent<BackButton>();
 }
@@ -260,9 +260,9 @@ void BuildPause(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
 // A popup: a frame of the local side's theme with its text and buttons.
 GameObject& Popup(const std::string& name, Transform& ui) {
   GameObject& popup = Panel(name, ui, 7, false);
-  platform::UISprite& frame = Backdrop(name + "_bg", popup.transform(), kPanelColour, true, {640, 400});
+  platform::UISprite& frame = Backdrop(name + "_bg", popup, kPanelColour, true, {640, 400});
   Themed(frame.gameObject()).background_master = &frame;
-  GameObject& text = FittedText("lbl_" + name, popup.transform(), {0.0f, 100.0f});
+  GameObject& text = FittedText("lbl_" + name, popup, {0.0f, 100.0f});
   text.GetComponent<platform::UILabel>()->SetWidth(600);
   Themed(text);
   return popup;
@@ -270,35 +270,35 @@ GameObject& Popup(const std::string& name, Transform& ui) {
 
 void BuildPopups(PlayMenuManager& m, Transform& ui) {
   GameObject& draw_out = Popup("gamePause_DrawRequest_out", ui);
-  ThemedButton("button_drawCancel", draw_out.transform(), {0.0f, -100.0f}, "hud_cancel", [&m] {
+  ThemedButton("button_drawCancel", draw_out, {0.0f, -100.0f}, "hud_cancel", [&m] {
     m.OnButtonDrawCancel();
   }).AddComponent<BackButton>();
   GameObject& draw_in = Popup("gamePause_DrawRequest_in", ui);
-  ThemedButton("button_drawAccept", draw_in.transform(), {-130.0f, -100.0f}, "hud_accept",
+  ThemedButton("button_drawAccept", draw_in, {-130.0f, -100.0f}, "hud_accept",
                [&m] { m.OnButtonDrawAccept(); });
-  ThemedButton("button_drawReject", draw_in.transform(), {130.0f, -100.0f}, "hud_reject", [&m] {
+  ThemedButton("button_drawReject", draw_in, {130.0f, -100.0f}, "hud_reject", [&m] {
     m.OnButtonDrawReject();
   }).AddComponent<BackButton>();
   GameObject& draw_reject = Popup("gamePause_DrawRequest_reject", ui);
-  ThemedButton("button_ok", draw_reject.transform(), {0.0f, -100.0f}, "OK", [&m] { m.OnButtonResume(); })
+  ThemedButton("button_ok", draw_reject, {0.0f, -100.0f}, "OK", [&m] { m.OnButtonResume(); })
       .AddComponent<BackButton>();
   m.gamePause_DrawRequest_out = draw_out;
   m.gamePause_DrawRequest_in = draw_in;
   m.gamePause_DrawRequest_reject = draw_reject;
 
   GameObject& rematch_out = Popup("gamePause_RematchRequest_out", ui);
-  ThemedButton("button_rematchCancel", rematch_out.transform(), {0.0f, -100.0f}, "hud_cancel", [&m] {
+  ThemedButton("button_rematchCancel", rematch_out, {0.0f, -100.0f}, "hud_cancel", [&m] {
     m.OnButtonRematchCancel();
   }).AddComponent<BackButton>();
   GameObject& rematch_in = Popup("gamePause_RematchRequest_in", ui);
-  ThemedButton("button_rematchAccept", rematch_in.transform(), {-130.0f, -100.0f}, "hud_accept",
+  ThemedButton("button_rematchAccept", rematch_in, {-130.0f, -100.0f}, "hud_accept",
                [&m] { m.OnButtonRematchAccept(); });
-  ThemedButton("button_rematchReject", rematch_in.transform(), {130.0f, -100.0f}, "hud_reject", [&m] {
+  ThemedButton("button_rematchReject", rematch_in, {130.0f, -100.0f}, "hud_reject", [&m] {
     m.OnButtonRematchReject();
   }).AddComponent<BackButton>();
   GameObject& rematch_reject = Popup("gamePause_RematchRequest_reject", ui);
   // Back to the game-over panel, whose rematch button is now off.
-  ThemedButton("button_ok", rematch_reject.transform(), {0.0f, -100.0f}, "OK", [&m] { m.OnButtonRematchCancel(); })
+  ThemedButton("button_ok", rematch_reject, {0.0f, -100.0f}, "OK", [&m] { m.OnButtonRematchCancel(); })
       .AddComponent<BackButton>();
   m.gamePause_RematchRequest_out = rematch_out;
   m.gamePause_RematchRequest_in = rematch_in;
@@ -321,7 +321,7 @@ void BuildPromotion(PlayMenuManager& m, Transform& ui) {
                           Choice{"button_promB", "gfx_piece_bishop", 75.0f, &PlayMenuManager::OnButtonPromB},
                           Choice{"button_promN", "gfx_piece_knight", 225.0f, &PlayMenuManager::OnButtonPromN}}) {
     GameObject& button = ThemedButton(c.name, p, {c.x, 0.0f}, "", [&m, h = c.handler] { (m.*h)(); }, 130, 130);
-    ThemedIcon(std::string("icon_") + c.piece, button.transform(), {}, c.piece, 100);
+    ThemedIcon(std::string("icon_") + c.piece, button, {}, c.piece, 100);
   }
 }
 
@@ -333,11 +333,11 @@ void BuildReplayPlayer(PlayMenuManager& m, ChessManager& chess, Transform& ui) {
   ThemedIcon("icon_back", chess.pgn_undo_btn->transform(), {}, "gfx_arrow_back", 56);
   GameObject& play = ThemedButton(
       "btn_autoplay", p, {0.0f, -560.0f}, "", [&chess] { chess.OnButtonPgnAutoPlay(); }, 120);
-  m.pgnPlayer_icon_play = ThemedIcon("pgnPlayer_icon_play", play.transform(), {}, "gfx_play", 56);
-  m.pgnPlayer_icon_pause = ThemedIcon("pgnPlayer_icon_pause", play.transform(), {}, "gfx_pause", 56);
+  m.pgnPlayer_icon_play = ThemedIcon("pgnPlayer_icon_play", play, {}, "gfx_play", 56);
+  m.pgnPlayer_icon_pause = ThemedIcon("pgnPlayer_icon_pause", play, {}, "gfx_pause", 56);
   m.PgnPlayerIcons(false);
   GameObject& next = ThemedButton("btn_next", p, {200.0f, -560.0f}, "", [&chess] { chess.OnButtonPgnNext(); }, 120);
-  ThemedIcon("icon_next", next.transform(), {}, "gfx_arrow_next", 56);
+  ThemedIcon("icon_next", next, {}, "gfx_arrow_next", 56);
   ThemedButton("btn_exit", p, {0.0f, 560.0f}, "hud_exit", [&m] { m.OnButtonPause(); }, 200);
 }
 
@@ -354,8 +354,8 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
   over.pTime = clocks;
   over.chessManager = chess;
   m.panel_gameOver = over;
-  Cover("panel_gameOver_bg", panel.transform(), fit);
-  GameObject& column = Node("buttons_group", panel.transform(), {});
+  Cover("panel_gameOver_bg", panel, fit);
+  GameObject& column = Node("buttons_group", panel, {});
   over.buttons_group = column;
   Transform& p = column.transform();
   platform::UISprite& frame = Sprite("frame", p, {0.0f, 50.0f}, {680.0f, 790.0f}, Color::White());
@@ -414,7 +414,7 @@ void BuildGameOver(PlayMenuManager& m, ChessManager& chess, PlayerTimeManager& c
     platform::UISprite& sprite = Sprite(name, rating, {}, {kChipWidth, kChipHeight}, chip_colour);
     GameObject& fx = sprite.gameObject();
     sprite.SetDepth(1);
-    ThemedIcon("mark", fx.transform(), {-160.0f, 0.0f}, mark, 44, mark_colour)
+    ThemedIcon("mark", fx, {-160.0f, 0.0f}, mark, 44, mark_colour)
         .GetComponent<platform::UISprite>()
         ->SetDepth(3);
     return Widget(fx);
@@ -456,7 +456,7 @@ void BuildFlash(PlayMenuManager& m, HudScreenFit& fit, Transform& ui) {
   static const char* kNames[SoundPanelFx::kFlashes] = {"frame_lost", "frame_draw", "frame_won"};
   static const Color kColours[SoundPanelFx::kFlashes] = {kLossColour, kDrawColour, kWinColour};
   for (int id = 0; id < SoundPanelFx::kFlashes; ++id) {
-    GameObject& frame = Node(kNames[id], flash.transform(), {}, false);
+    GameObject& frame = Node(kNames[id], flash, {}, false);
     auto& sprite = frame.AddComponent<platform::UISprite>();
     sprite.SetSize(kCoverWidth, kCoverHeight);
     sprite.SetColor(kColours[id]);
@@ -492,8 +492,8 @@ PlayMenuManager& BuildGameSceneHud(ChessManager& chess, PlayerTimeManager& clock
   BuildPopups(menu, root);
   BuildFlash(menu, fit, root);
   GameObject& leave = Panel("panel_screen_ads", root, 10, false);
-  Cover("panel_screen_ads_bg", leave.transform(), fit);
-  FittedText("hud_loading", leave.transform(), {}, 40);
+  Cover("panel_screen_ads_bg", leave, fit);
+  FittedText("hud_loading", leave, {}, 40);
   menu.panel_screen_ads = leave;
   return menu;
 }
