@@ -5,11 +5,13 @@
 #include "platform/core/log.h"
 #include "platform/runtime/input.h"
 #include "platform/runtime/single_instance.h"
+#include "platform/ui/ui_input.h"
 
 void RFC_Manager::Awake() { platform::ClaimSingleInstance(S().instance, *this); }
 
 void RFC_Manager::Update() {
-  if (platform::Input::GetKeyDown(platform::KeyCode::U)) LogPlayerList();
+  // A "u" typed into a text field, such as the lobby chat, is text, not the key.
+  if (platform::Input::GetKeyDown(platform::KeyCode::U) && platform::UIInput::selection() == nullptr) LogPlayerList();
 }
 
 void RFC_Manager::LogPlayerList() const {

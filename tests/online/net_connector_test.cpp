@@ -13,6 +13,8 @@
 #include "online/online_views.h"
 #include "online_fixture.h"
 #include "platform/core/log.h"
+#include "platform/runtime/game_object.h"
+#include "platform/ui/ui_input.h"
 #include "rules/rules_hooks.h"
 #include "session/session_hooks.h"
 
@@ -279,6 +281,13 @@ TEST_F(NetConnectorTest, KeyUWritesTheKitsPlayerListToTheLog) {
   EXPECT_TRUE(log.Contains(device->Record())) << "the own record";
   EXPECT_TRUE(log.Contains(FakeRecord(kOpponent, "Listener"))) << "the opponent's";
   EXPECT_TRUE(log.Contains(online::ServerRecord())) << "and the server's";
+
+  // Typing a "u" into a selected text field writes no list.
+  platform::LogCapture typing;
+  device->Run([] { platform::GameObject::Create("chat_input").AddComponent<platform::UIInput>().SetSelected(true); });
+  device->host().PressKey(platform::KeyCode::U);
+  device->host().Step();
+  EXPECT_FALSE(typing.Contains(device->Record())) << "a letter typed into the chat";
 }
 
 TEST_F(NetConnectorTest, AnOldOpponentCannotHaveTheKitSuspended) {
