@@ -1,7 +1,6 @@
 #include "server/game_server.h"
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "protocol/player_record.h"
 #include "protocol/registration_answer_keys.h"
 #include "protocol/server_calls.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 
 namespace calls = online::server_calls;
@@ -98,7 +98,7 @@ GameServer::~GameServer() {
 
 double GameServer::Now() const {
   if (settings_.clock) return settings_.clock();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return platform::SystemClock().MonotonicSeconds();
 }
 
 std::string GameServer::RegistrationAnswer() {

@@ -1,9 +1,9 @@
 #include "platform/net/relay_hub.h"
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 
 namespace platform::net {
@@ -50,7 +50,7 @@ RelayHub::RelayHub(std::string label, Settings settings)
 
 double RelayHub::Now() const {
   if (settings_.now) return settings_.now();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return SystemClock().MonotonicSeconds();
 }
 
 std::string RelayHub::IdentityOf(std::string_view name) const {

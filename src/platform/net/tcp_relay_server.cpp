@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/net/frame_assembler.h"
 #include "platform/net/length_prefix.h"
@@ -15,8 +16,6 @@ namespace platform::net {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
-
-double SteadyNow() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 asio::steady_timer::duration Span(double seconds) {
   return std::chrono::duration_cast<asio::steady_timer::duration>(Seconds(seconds));
@@ -30,7 +29,7 @@ constexpr size_t kReadChunk = 4096;
 class TcpRelayServer::Session : public std::enable_shared_from_this<Session> {
  public:
   Session(TcpRelayServer& server, asio::ip::tcp::socket socket)
-      : server_(server), socket_(std::move(socket)), opened_at_(SteadyNow()) {
+      : server_(server), socket_(std::move(socket)), opened_at_(SystemClock().MonotonicSeconds()) {
     asio::error_code ec;
     const auto remote = socket_.remote_endpoint(ec);
     address_ = ec ? "unknown" : remote.address().to_string();
@@ -104,7 +103,7 @@ class TcpRelayServer::Session : public std::enable_shared_from_this<Session> {
                                   address_ + " refused, dropping the connection");
         return server_.Drop(id_);
       }
-      if (frames_.midFrame() && (!was_mid_frame || !frames.empty())) frame_started_at_ = SteadyNow();
+      if (frames_.midFrame() && (!was_mid_frame || !frames.empty())) frame_started_at_ = SystemClock().MonotonicSeconds();
       for (const std::string& frame : frames) {
         if (!server_.hub_.Receive(id_, frame)) return server_.Drop(id_);
         if (closed_) return;
@@ -234,7 +233,7 @@ void TcpRelayServer::Accepted(asio::ip::tcp::socket socket) {
 }
 
 void TcpRelayServer::Sweep() {
-  const double now = SteadyNow();
+  const double now = SystemClock().MonotonicSeconds();
   std::vector<int> overdue;
   for (const auto& [id, session] : sessions_) {
     if (const char* why = session->Overdue(now)) {
