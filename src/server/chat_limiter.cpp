@@ -1,20 +1,14 @@
 #include "server/chat_limiter.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/core/number_text.h"
 #include "protocol/player_record.h"
 
 namespace {
 
 // Buckets kept before the full ones are let go.
 constexpr size_t kPruneAbove = 1024;
-
-std::string Seconds(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
 
 }  // namespace
 
@@ -36,7 +30,7 @@ bool ChatLimiter::Allow(const std::string& sender, double now) {
     b.held = true;
     held_log_.Warning("game-server: lobby chat of " + player_record::CleanText(sender) + " held back (more than " +
                            std::to_string(settings_.burst) + " lines at once, then one per " +
-                           Seconds(settings_.refill_seconds) + " s)");
+                           platform::DoubleText(settings_.refill_seconds) + " s)");
   }
   return false;
 }
