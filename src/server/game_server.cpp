@@ -311,9 +311,7 @@ void GameServer::SendMatching() {
 void GameServer::RelayChat(const Address& from, const RelayPlayer& sender, const std::string& text) {
   // Lobby chat only: the kit's lobby channel or the cloud's lobby room.
   const std::string& room = from.room;
-  const bool lobby = from.via == Transport::Kit
-                         ? room == kLobbyChannelRoom
-                         : room.size() >= 6 && room.compare(room.size() - 6, 6, kLobbyRoomSuffix) == 0;
+  const bool lobby = from.via == Transport::Kit ? room == kLobbyChannelRoom : room.ends_with(kLobbyRoomSuffix);
   if (!lobby || !chat_.Allow(Uniq(sender.name), Now())) return;
   Reply({from.via, room, platform::net::kAllPlayers}, MakeCall(calls::kLobbyChatRelayed, online::CleanChatLine(text)));
 }
