@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/xml/atomic_file.h"
 #include "platform/xml/record_list.h"
 
@@ -226,28 +227,6 @@ class ReplayContents : public platform::KeptFile::Contents {
   }
 };
 
-// The code point starting at text[i] and its length; none for a byte that
-// starts no valid sequence (overlong forms and surrogates included).
-std::optional<std::pair<char32_t, size_t>> DecodeAt(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return std::pair<char32_t, size_t>{lead, 1};
-  size_t length = 0;
-  char32_t cp = 0;
-  char32_t min = 0;
-  if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; min = 0x80; }
-  else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; min = 0x800; }
-  else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; min = 0x10000; }
-  else return std::nullopt;
-  if (i + length > text.size()) return std::nullopt;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  return std::pair<char32_t, size_t>{cp, length};
-}
-
 bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFFFE || cp == 0xFFFF; }
 
 }  // namespace
@@ -274,14 +253,14 @@ std::string CleanText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    const auto decoded = DecodeAt(text, i);
+    const auto decoded = platform::Utf8DecodeAt(text, i);
     if (!decoded) {
       out += kReplacement;
       ++i;
       continue;
     }
-    if (!IsControl(decoded->first)) out.append(text.substr(i, decoded->second));
-    i += decoded->second;
+    if (!IsControl(decoded->code_point)) out.append(text.substr(i, decoded->length));
+    i += decoded->length;
   }
   return out;
 }

@@ -43,6 +43,22 @@ TEST(Utf8Test, ValidityRejectsOverlongAndSurrogateForms) {
   EXPECT_FALSE(Utf8IsValid("ab\xE2\x82"));        // cut short
 }
 
+TEST(Utf8Test, DecodesOneSequenceAndRefusesMalformedOnes) {
+  const std::string text = "a\xD0\x96\xE5\x9B\xBD\xF0\x9F\x98\x80";
+  const std::pair<size_t, Utf8CodePoint> decoded[] = {{0, {U'a', 1}}, {1, {0x416, 2}}, {3, {0x56FD, 3}},
+                                                      {6, {0x1F600, 4}}};
+  for (const auto& [at, want] : decoded) {
+    const auto got = Utf8DecodeAt(text, at);
+    ASSERT_TRUE(got) << at;
+    EXPECT_EQ(got->code_point, want.code_point) << at;
+    EXPECT_EQ(got->length, want.length) << at;
+  }
+  for (const char* bad : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\x96", ""}) {
+    EXPECT_FALSE(Utf8DecodeAt(bad, 0)) << bad;
+  }
+  EXPECT_FALSE(Utf8DecodeAt(text, 2));  // inside a sequence
+}
+
 TEST(ColorMarkupTest, ParsesNestedRunsAndStripsTags) {
   auto runs = ParseColorMarkup("a[ff0000]red[00ff00]green[-]red again[-]plain");
   ASSERT_EQ(runs.size(), 5u);

@@ -48,6 +48,18 @@ bool Utf8IsValid(std::string_view text) {
   return true;
 }
 
+std::optional<Utf8CodePoint> Utf8DecodeAt(std::string_view text, size_t at) {
+  if (at >= text.size()) return std::nullopt;
+  const std::string_view rest = text.substr(at);
+  const size_t length = SequenceLength(rest);
+  if (length == 0) return std::nullopt;
+  // The lead byte keeps 7, 5, 4 or 3 bits by length; each continuation byte 6.
+  const auto lead = static_cast<unsigned char>(rest[0]);
+  char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) code_point = (code_point << 6) | (static_cast<unsigned char>(rest[k]) & 0x3F);
+  return Utf8CodePoint{code_point, length};
+}
+
 std::string Utf8Repaired(std::string_view text) {
   static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
   std::string out;

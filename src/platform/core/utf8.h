@@ -3,6 +3,7 @@
 // A byte that does not start a valid sequence counts as one code point, so damaged
 // text is measured and cut predictably instead of being rejected.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@ namespace platform {
 size_t Utf8Length(std::string_view text);
 // True when the text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool Utf8IsValid(std::string_view text);
+// One code point and the bytes its sequence takes.
+struct Utf8CodePoint {
+  char32_t code_point;
+  size_t length;
+};
+// The code point whose sequence starts at text[at]; none when no valid sequence
+// starts there (overlong forms, surrogates and cut sequences included).
+std::optional<Utf8CodePoint> Utf8DecodeAt(std::string_view text, size_t at);
 // Well-formed UTF-8: every byte that starts no valid sequence becomes U+FFFD.
 std::string Utf8Repaired(std::string_view text);
 // The code points from start, at most count of them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/utf8.h"
 #include "platform/render/font_library.h"
 
 namespace platform {
@@ -71,24 +72,10 @@ void Blit(SDL_Surface* src, SDL_Surface* dst, int x, int y, bool blend) {
 }  // namespace
 
 char32_t NextCodePoint(const std::string& text, size_t& pos) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(pos);
-  int extra = lead < 0xC2 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF5 ? 3 : 0;
-  if (extra == 0 || pos + extra >= text.size()) {
-    ++pos;
-    return lead;
-  }
-  char32_t cp = lead & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i) {
-    unsigned char next = byte(pos + i);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return lead;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  pos += static_cast<size_t>(extra) + 1;
-  return cp;
+  const auto decoded = Utf8DecodeAt(text, pos);
+  if (!decoded) return static_cast<unsigned char>(text[pos++]);
+  pos += decoded->length;
+  return decoded->code_point;
 }
 
 std::vector<TextLine> SplitTextLines(const std::vector<MarkupRun>& runs, Color base) {

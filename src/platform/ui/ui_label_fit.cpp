@@ -14,21 +14,6 @@ constexpr float kWideAdvancePerFontSize = 1.0f;
 
 using Line = std::vector<MarkupRun>;
 
-// The code point that starts at text[i], and its length in bytes; a byte that
-// starts no sequence stands for itself.
-char32_t DecodeAt(std::string_view text, size_t i, size_t& length) {
-  const auto b = static_cast<unsigned char>(text[i]);
-  const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  if (i + static_cast<size_t>(extra) >= text.size()) {
-    length = 1;
-    return b;
-  }
-  char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-  length = static_cast<size_t>(extra) + 1;
-  return c;
-}
-
 bool IsWide(char32_t c) {
   return (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
@@ -36,8 +21,11 @@ bool IsWide(char32_t c) {
 
 float EstimatedWidth(std::string_view text) {
   float width = 0.0f;
-  for (size_t i = 0, length = 1; i < text.size(); i += length) {
-    width += IsWide(DecodeAt(text, i, length)) ? kWideAdvancePerFontSize : kAdvancePerFontSize;
+  // A byte that starts no valid sequence counts as one narrow character.
+  for (size_t i = 0; i < text.size();) {
+    const auto decoded = Utf8DecodeAt(text, i);
+    width += decoded && IsWide(decoded->code_point) ? kWideAdvancePerFontSize : kAdvancePerFontSize;
+    i += decoded ? decoded->length : 1;
   }
   return width;
 }
