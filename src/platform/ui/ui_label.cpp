@@ -14,6 +14,7 @@ void UILabel::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   runs_dirty_ = true;
+  fit_key_.reset();
 }
 
 std::string UILabel::StrippedText() const {
@@ -37,6 +38,7 @@ void UILabel::SetSupportEncoding(bool on) {
   if (on == support_encoding_) return;
   support_encoding_ = on;
   runs_dirty_ = true;
+  fit_key_.reset();
 }
 
 void UILabel::SetFontSize(int size) { font_size_ = std::max(1, size); }
@@ -62,13 +64,12 @@ const UILabelFit& UILabel::Fitted() const {
   const UIRect rect = WorldRect();
   const float scale = height() > 0 ? rect.height() / static_cast<float>(height()) : 1.0f;
   const auto& hook = UI().measure_hook;
-  FitKey key{text_, font_size_, LeastFontSize(), rect.width(), rect.height(), scale, static_cast<bool>(hook),
-             support_encoding_};
+  const bool outlined = effect_style_ != UILabelEffect::None;
+  const FitKey key{font_size_, LeastFontSize(), rect.width(), rect.height(), scale, static_cast<bool>(hook), outlined};
   if (fit_key_ && *fit_key_ == key) return fit_;
   const int world_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(font_size_) * scale)));
   const UIRoot* on = root();
   const float units_per_pixel = std::max(on ? on->pixelSizeAdjustment() : 1.0f, 1e-4f);
-  const bool outlined = effect_style_ != UILabelEffect::None;
   // Fonts are measured at the pixel size the text is drawn at, with its outline,
   // and the result taken back to interface units.
   const UITextMeasure measure = [&hook, units_per_pixel, outlined](const std::vector<MarkupRun>& runs, int size) {
@@ -80,7 +81,7 @@ const UILabelFit& UILabel::Fitted() const {
     return Vector2{printed.x + outline, printed.y + outline} * units_per_pixel;
   };
   fit_ = FitText(ProcessedRuns(), world_size, key.least, {rect.width(), rect.height()}, measure);
-  fit_key_ = std::move(key);
+  fit_key_ = key;
   return fit_;
 }
 

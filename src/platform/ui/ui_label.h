@@ -73,12 +73,12 @@ class UILabel : public UIWidget {
   UIAlignment alignment_ = UIAlignment::Center;
   UILabelEffect effect_style_ = UILabelEffect::None;
   Color effect_color_ = Color::Black();
-  // The last fit and what it was made from.
+  // The last fit and what it was made from besides the runs; a new text or
+  // markup setting drops it, as it marks the runs dirty.
   struct FitKey {
-    std::string text;
     int font_size = 0, least = 0;
     float box_w = 0.0f, box_h = 0.0f, scale = 0.0f;
-    bool measured = false, encoding = true;
+    bool measured = false, outlined = false;
     bool operator==(const FitKey&) const = default;
   };
   mutable std::optional<FitKey> fit_key_;
