@@ -133,13 +133,14 @@ void UiRenderer::Draw() {
 void UiRenderer::DrawSprite(const UIDrawItem& item, const UIRoot& root) {
   UIRect pixels = ToPixels(root, item.rect);
   const std::string_view sprite = item.atlas ? item.atlas->PictureOf(item.spriteName) : item.spriteName;
-  if (item.atlas && item.atlas->HasSprite(sprite)) {
+  const bool listed = item.atlas && item.atlas->HasSprite(sprite);
+  if (listed) {
     if (const char32_t glyph = item.atlas->SpriteGlyph(sprite)) {
       DrawIcon(pixels, glyph, item.color);
       return;
     }
   }
-  const bool has_image = item.atlas && item.atlas->hasImage() && item.atlas->HasSprite(sprite);
+  const bool has_image = listed && item.atlas->hasImage();
   UIRect uv = has_image ? item.atlas->SpriteUV(sprite) : kWholeImage;
   const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
   if (fill <= 0.0f) return;
