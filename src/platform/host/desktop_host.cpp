@@ -17,16 +17,17 @@
 #include "platform/render/frame_renderer.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/transform.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_root.h"
-#include "platform/runtime/game_object.h"
-#include "platform/runtime/transform.h"
 
 namespace platform {
 namespace {
 
+// The object's names from its root down, joined by '/'.
 std::string PathOf(const GameObject& object) {
   std::string path = object.name();
   for (const Transform* up = object.transform().parent(); up != nullptr; up = up->parent()) {
@@ -52,10 +53,6 @@ std::string LabelBoxes(int screen_height) {
   }
   return out.str();
 }
-
-}  // namespace
-
-namespace {
 
 // The shape of a phone held upright, and the size the interface is laid out for.
 constexpr int kPortraitWidth = 720;
