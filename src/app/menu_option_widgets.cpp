@@ -22,6 +22,10 @@ enum ToggleGroup { kSideGroup = 1, kColourSetGroup = 2, kBoardStyleGroup = 3, kP
 constexpr Vector2 kOptionSize{210.0f, 72.0f};
 constexpr int kInnerPanelDepth = 11;
 constexpr float kOptionSpacing = 226.0f;
+// Every row of toggles spans the width of the three-toggle row, so a row of two
+// gets wider toggles and their captions room to be read whole.
+constexpr float kRowSpan = 3.0f * kOptionSpacing;
+constexpr float kOptionGap = kOptionSpacing - kOptionSize.x;
 
 // A titled row of radio toggles named "<prefix>_<i>" with labels "<prefix>_<i>".
 template <size_t N>
@@ -29,11 +33,13 @@ void ToggleRow(GameObject& panel, float y, const std::string& title, const std::
                std::array<platform::WeakRef<platform::UIToggle>, N>& toggles, MenuGame& menu,
                void (MenuGame::*handler)()) {
   w::Text(title, panel, {0.0f, y + 70.0f}, w::kTextFont);
-  const float first_x = -kOptionSpacing * static_cast<float>(N - 1) / 2.0f;
+  const float spacing = kRowSpan / static_cast<float>(N);
+  const Vector2 size{spacing - kOptionGap, kOptionSize.y};
+  const float first_x = -spacing * static_cast<float>(N - 1) / 2.0f;
   for (size_t i = 0; i < N; ++i) {
     const std::string id = prefix + "_" + std::to_string(i);
-    toggles[i] = w::Toggle("opt_" + id, panel, {first_x + kOptionSpacing * static_cast<float>(i), y}, id, group,
-                           [&menu, handler] { (menu.*handler)(); }, kOptionSize);
+    toggles[i] = w::Toggle("opt_" + id, panel, {first_x + spacing * static_cast<float>(i), y}, id, group,
+                           [&menu, handler] { (menu.*handler)(); }, size);
   }
 }
 
